@@ -1,0 +1,50 @@
+# make play  - install what is missing, build, run the game from ./Resources
+# make test  - install what is missing, build and run the suite: normal and sanitized
+# make bench - build and run the benchmarks
+JOBS  ?= $(shell nproc)
+BUILD ?= build
+ASAN  ?= build-asan
+CMAKE_FLAGS ?=
+
+.PHONY: play test build build-asan test-normal test-asan fuzz bench deps test-deps format clean
+
+deps:
+	@scripts/install-deps.sh
+
+test-deps:
+	@scripts/install-deps.sh --test
+
+build: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNONOGRAMS_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target nonograms
+
+play: build
+	./$(BUILD)/nonograms
+
+test: test-deps
+	$(MAKE) test-normal test-asan fuzz
+
+test-normal:
+	cmake -S . -B $(BUILD)-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNONOGRAMS_TESTS=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-test -j $(JOBS)
+	cd $(BUILD)-test && ctest --output-on-failure -j $(JOBS)
+
+test-asan:
+	cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNONOGRAMS_TESTS=ON -DNONOGRAMS_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(ASAN) -j $(JOBS)
+	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+fuzz:
+	@scripts/run-fuzzers.sh
+
+bench: test-deps
+	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DNONOGRAMS_TESTS=OFF -DNONOGRAMS_BENCH=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-bench -j $(JOBS)
+	@for b in $(BUILD)-bench/bench/bench_*; do echo "== $$b"; $$b; done
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-test $(ASAN) $(BUILD)-bench $(BUILD)-fuzz

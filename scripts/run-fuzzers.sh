@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a bounded time.
+set -euo pipefail
+if ! command -v clang++ >/dev/null || [ ! -d fuzz ] || [ -z "$(ls fuzz/*.cpp 2>/dev/null)" ]; then
+  echo "fuzz: skipped (no clang or no targets)"
+  exit 0
+fi
+seconds=${FUZZ_SECONDS:-20}
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+  -DCMAKE_CXX_COMPILER=clang++ -DNONOGRAMS_TESTS=OFF -DNONOGRAMS_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j "$(nproc)"
+for target in build-fuzz/fuzz/fuzz_*; do
+  name=$(basename "$target")
+  corpus=fuzz/corpus/${name#fuzz_}
+  work=build-fuzz/corpus-${name#fuzz_}
+  mkdir -p "$work"
+  echo "fuzz: $name for ${seconds}s"
+  "$target" -max_total_time="$seconds" -print_final_stats=0 "$work" "$corpus" 2>&1 | tail -n 3
+done
