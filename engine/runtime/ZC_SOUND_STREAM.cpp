@@ -288,6 +288,11 @@ bool ZC_SOUND_STREAM::IsPlaying() const {
     return state == AL_PLAYING;
 }
 
+bool ZC_SOUND_STREAM::PlayingFlag() const {
+    SoundLock lock;
+    return playing_;
+}
+
 void ZC_SOUND_STREAM::SetGain(float gain) {
     SoundLock lock;
     gain_ = std::clamp(gain, 0.0f, 1.0f);

@@ -55,7 +55,7 @@ public:
     // A source, the playing flag and OpenAL reporting the source playing.
     bool IsPlaying() const;
     // Set by Play, cleared by Stop (also when the sound thread finds the sound ended).
-    bool PlayingFlag() const { return playing_; }
+    bool PlayingFlag() const;
 
     // Decodes into the PCM buffer and hands it to the OpenAL buffer: the bytes decoded (0 at
     // the end of the data), or a negative decoder error.
