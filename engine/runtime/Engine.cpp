@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "engine/platform/PlatformClock.h"
+#include "engine/runtime/SoundStreamThread.h"
 #include "engine/runtime/ZCPropertyMap.h"
+#include "engine/runtime/ZC_SOUND_SYSTEM.h"
 #include "engine/runtime/ZS_THREAD.h"
 
 namespace ZAR {
@@ -77,7 +79,9 @@ intptr_t EngineInit(const std::string& title) {
     // 2. Input state.  3. Main window and desktop size.  4. Render device and display mode.
     // 5. The main frame clock writes slot 0.
     g_FrameClock = new ZS_FRAME_CLOCK(&g_EngineCallbacks.frameDelta);
-    // 6. Sound system.  7. Resource repository.
+    // 6. Sound system; without a device it shows the warning and the game goes on silent.
+    g_SoundSystem = CreateSoundSystem().release();
+    // 7. Resource repository.
     // 8. Engine slots.
     g_EngineCallbacks.slots[kSlotReleaseResource] = CreateCallback(ReleaseResourceByName);
     g_EngineCallbacks.slots[kSlotStepOnce] = CreateCallback(EngineStepOnce);
@@ -88,6 +92,7 @@ intptr_t EngineInit(const std::string& title) {
 
 void EngineRun() {
     if (!g_Input || !g_RenderDevice) return;
+    if (!g_Settings->soundThread) g_Settings->soundThread = StartSoundStreamThread(g_SoundSystem);
     g_Settings->running = true;
     RaiseSlot(kSlotLoopStart);
     while (g_Settings->running) {
@@ -149,11 +154,20 @@ void EngineSetDisplayMode(bool fullScreen) {
 }
 
 int32_t EngineShutdown() {
-    // 1. Sound thread.  2. Input state.  3. Render device.  4. Main window.
+    // 1. The sound thread ends on its flag and is joined before the sound system closes.
+    if (g_Settings) {
+        StopSoundStreamThread(g_Settings->soundThread);
+        g_Settings->soundThread = nullptr;
+    }
+    // 2. Input state.  3. Render device.  4. Main window.
     // 5. Main frame clock.
     delete g_FrameClock;
     g_FrameClock = nullptr;
-    // 6. Sound system.  7. Resource repository.
+    // 6. Sound system: stops and deletes the sounds left, then the context and the device.
+    if (g_SoundSystem) g_SoundSystem->Close();
+    delete g_SoundSystem;
+    g_SoundSystem = nullptr;
+    // 7. Resource repository.
     // 8. Command-line map.
     delete g_CommandLine;
     g_CommandLine = nullptr;
