@@ -13,7 +13,9 @@ constexpr int32_t kDone = 100;
 
 ZC_LOADER::ZC_LOADER(Routine routine) : routine_(routine) {}
 
-ZC_LOADER::~ZC_LOADER() { JoinThread(); }
+ZC_LOADER::~ZC_LOADER() {
+    JoinThread();
+}
 
 ZS_THREAD* ZC_LOADER::Start() {
     if (thread_) return thread_;
@@ -22,7 +24,9 @@ ZS_THREAD* ZC_LOADER::Start() {
     return thread_;
 }
 
-bool ZC_LOADER::IsFinished() const { return progress_.load() >= kDone; }
+bool ZC_LOADER::IsFinished() const {
+    return progress_.load() >= kDone;
+}
 
 void ZC_LOADER::SetProgress(int32_t progress) {
     if (working_.load() && progress >= kDone) {
@@ -50,7 +54,8 @@ int32_t ZC_LOADER::ThreadMain(void* argument) {
     // The result first, then the progress that tells the main thread to read it.
     loader->exitCode_.store(result);
     loader->working_.store(false);
-    loader->progress_.store(std::max({loader->heldProgress_.load(), loader->progress_.load(), kDone}));
+    loader->progress_.store(
+        std::max({loader->heldProgress_.load(), loader->progress_.load(), kDone}));
     return result;
 }
 

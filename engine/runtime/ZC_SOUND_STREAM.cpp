@@ -44,10 +44,17 @@ int MemorySeek(void* source, int64_t offset, int origin) {
     const auto size = static_cast<int64_t>(memory->size);
     int64_t target = 0;
     switch (origin) {
-        case SEEK_SET: target = offset; break;
-        case SEEK_CUR: target = static_cast<int64_t>(memory->position) + offset; break;
-        case SEEK_END: target = size + offset; break;
-        default: return -1;
+        case SEEK_SET:
+            target = offset;
+            break;
+        case SEEK_CUR:
+            target = static_cast<int64_t>(memory->position) + offset;
+            break;
+        case SEEK_END:
+            target = size + offset;
+            break;
+        default:
+            return -1;
     }
     if (target < 0 || target > size) return -1;
     memory->position = static_cast<size_t>(target);

@@ -13,7 +13,9 @@ const char* const kNoSoundText =
 
 ZC_SOUND_SYSTEM::ZC_SOUND_SYSTEM() = default;
 
-ZC_SOUND_SYSTEM::~ZC_SOUND_SYSTEM() { Close(); }
+ZC_SOUND_SYSTEM::~ZC_SOUND_SYSTEM() {
+    Close();
+}
 
 int32_t ZC_SOUND_SYSTEM::Open(const char* deviceName) {
     SoundLock lock;

@@ -8,7 +8,9 @@
 
 namespace testing_support {
 
-void UseNullSoundDriver() { setenv("ALSOFT_DRIVERS", "null", 1); }
+void UseNullSoundDriver() {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+}
 
 int64_t SteadyMilliseconds() {
     using namespace std::chrono;

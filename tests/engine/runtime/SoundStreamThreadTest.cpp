@@ -1,7 +1,6 @@
-#include "engine/runtime/SoundStreamThread.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/runtime/SoundStreamThread.h"
 #include "engine/runtime/ZC_SOUND_SYSTEM.h"
 #include "engine/runtime/ZS_THREAD.h"
 #include "tests/support/OggFixtures.h"
@@ -28,7 +27,8 @@ TEST(SoundStreamThread, StreamsUntilAskedToStopAndIsJoined) {
 
     sound->Play();
     // Only the sound thread refills and ends the sound here.
-    EXPECT_TRUE(TickSoundUntil(nullptr, [&] { return !sound->PlayingFlag(); }, 8000));
+    EXPECT_TRUE(TickSoundUntil(
+        nullptr, [&] { return !sound->PlayingFlag(); }, 8000));
     EXPECT_EQ(LiveSourceCount(), 0);
 
     const int64_t start = SteadyMilliseconds();

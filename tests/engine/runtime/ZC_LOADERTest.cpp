@@ -1,11 +1,10 @@
-#include "engine/runtime/ZC_LOADER.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <thread>
 
+#include "engine/runtime/ZC_LOADER.h"
 #include "engine/runtime/ZS_THREAD.h"
 
 using namespace ZAR;
@@ -22,7 +21,9 @@ public:
     std::atomic<bool> routineDone{false};
 };
 
-void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Pause(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 TEST(Loader, FinishedFromAProgressOfOneHundred) {
     TestLoader loader(nullptr);

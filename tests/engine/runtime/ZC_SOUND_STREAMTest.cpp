@@ -1,11 +1,10 @@
-#include "engine/runtime/ZC_SOUND_STREAM.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
 #include <utility>
 
+#include "engine/runtime/ZC_SOUND_STREAM.h"
 #include "engine/runtime/ZC_SOUND_SYSTEM.h"
 #include "tests/support/OggFixtures.h"
 #include "tests/support/SoundTestSupport.h"
@@ -42,9 +41,9 @@ TEST(SoundMemoryCallbacks, SeekStaysInsideTheData) {
         int64_t position;
     };
     const Case cases[] = {
-        {5, 2, SEEK_SET, 0, 2},   {5, 2, SEEK_CUR, 0, 7},     {5, 0, SEEK_END, 0, 10},
-        {5, -3, SEEK_END, 0, 7},  {5, 11, SEEK_SET, -1, 5},   {5, -6, SEEK_CUR, -1, 5},
-        {5, 1, SEEK_END, -1, 5},  {5, 0, 12345, -1, 5},
+        {5, 2, SEEK_SET, 0, 2},  {5, 2, SEEK_CUR, 0, 7},   {5, 0, SEEK_END, 0, 10},
+        {5, -3, SEEK_END, 0, 7}, {5, 11, SEEK_SET, -1, 5}, {5, -6, SEEK_CUR, -1, 5},
+        {5, 1, SEEK_END, -1, 5}, {5, 0, 12345, -1, 5},
     };
     for (const Case& c : cases) {
         ZS_MEMORY_SOURCE memory{data, sizeof data, static_cast<size_t>(c.start)};
@@ -64,7 +63,8 @@ protected:
         return system.CreateStream(bytes.data(), bytes.size(), 2, whole);
     }
     bool WaitStopped(ZC_SOUND_STREAM* sound, uint32_t timeoutMs = 8000) {
-        return TickSoundUntil(&system, [sound] { return !sound->PlayingFlag(); }, timeoutMs);
+        return TickSoundUntil(
+            &system, [sound] { return !sound->PlayingFlag(); }, timeoutMs);
     }
 
     ZC_SOUND_SYSTEM system;
@@ -77,10 +77,10 @@ TEST_F(SoundStreamTest, OpensMonoAndStereoWithTheirFormatRateAndLength) {
         float seconds;
         ALenum format;
     };
-    for (const Case c : {Case{1, 22050, 0.5f, AL_FORMAT_MONO16},
-                         Case{2, 44100, 0.3f, AL_FORMAT_STEREO16}}) {
-        const auto bytes = MakeOggTone({.channels = c.channels, .sampleRate = c.rate,
-                                        .seconds = c.seconds});
+    for (const Case c :
+         {Case{1, 22050, 0.5f, AL_FORMAT_MONO16}, Case{2, 44100, 0.3f, AL_FORMAT_STEREO16}}) {
+        const auto bytes =
+            MakeOggTone({.channels = c.channels, .sampleRate = c.rate, .seconds = c.seconds});
         for (bool whole : {true, false}) {
             ZC_SOUND_STREAM* sound = Create(bytes, whole);
             ASSERT_NE(sound, nullptr);

@@ -1,5 +1,3 @@
-#include "engine/runtime/ZC_SOUND_SYSTEM.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +8,7 @@
 #include <thread>
 
 #include "engine/platform/PlatformMessageBox.h"
+#include "engine/runtime/ZC_SOUND_SYSTEM.h"
 #include "tests/support/OggFixtures.h"
 #include "tests/support/SoundTestSupport.h"
 #include "tests/support/TestPaths.h"
@@ -122,7 +121,8 @@ struct WavData {
 
 WavData ReadWav16(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
     WavData wav;
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
         std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
@@ -175,8 +175,10 @@ TEST(SoundCaptureTest, AToneReachesTheWaveWriterAtItsLengthAndLevel) {
             {
                 ZC_SOUND_SYSTEM system;
                 if (system.Open() != 1) std::_Exit(2);
-                const auto bytes = MakeOggTone(
-                    {.channels = 2, .seconds = kSeconds, .frequency = 440, .amplitude = kAmplitude});
+                const auto bytes = MakeOggTone({.channels = 2,
+                                                .seconds = kSeconds,
+                                                .frequency = 440,
+                                                .amplitude = kAmplitude});
                 ZC_SOUND_STREAM* sound = system.CreateStream(bytes.data(), bytes.size(), 2, false);
                 if (!sound) std::_Exit(3);
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
