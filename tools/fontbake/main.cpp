@@ -99,8 +99,10 @@ int BakeOne(int argc, char** argv) {
         std::cerr << "fontbake: no glyph for U+" << std::hex << static_cast<uint32_t>(code)
                   << std::dec << "\n";
     }
-    fs::create_directories(options["out"]);
     fs::path out(options["out"]);
+    std::error_code ec;
+    fs::create_directories(out, ec);
+    if (ec) return Fail(out.string() + ": " + ec.message());
     if (!result.font.WriteXml((out / DescriptorFileName(entry.name)).string(), error) ||
         !result.page.SavePng((out / PageFileName(entry.name)).string(), error)) {
         return Fail(error);
