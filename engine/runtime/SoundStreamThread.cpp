@@ -1,8 +1,9 @@
 #include "engine/runtime/SoundStreamThread.h"
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
-#include "engine/platform/PlatformClock.h"
 #include "engine/runtime/ZC_SOUND_SYSTEM.h"
 #include "engine/runtime/ZS_CALLBACK.h"
 #include "engine/runtime/ZS_THREAD.h"
@@ -17,7 +18,8 @@ int32_t SoundStreamThread(void* soundSystem) {
     auto* system = static_cast<ZC_SOUND_SYSTEM*>(soundSystem);
     while (!g_SoundThreadStop.load()) {
         if (system) system->UpdateStreams();
-        PlatformSleep(kSoundThreadPeriodMs);
+        // A real sleep: the main loop's sleep may be replaced by tests that drive time.
+        std::this_thread::sleep_for(std::chrono::milliseconds(kSoundThreadPeriodMs));
     }
     return kResultFinished;
 }
