@@ -21,7 +21,7 @@ int g_LiveSources = 0;
 
 // A sound decoded whole larger than this is refused (about 25 minutes of stereo 44.1 kHz).
 constexpr int64_t kMaxWholeBytes = int64_t{256} * 1024 * 1024;
-// Holes in a row that one fill tolerates before it treats the data as broken.
+// Holes that one fill steps over before it treats the data as broken.
 constexpr int kMaxHolesPerFill = 64;
 
 constexpr ov_callbacks kMemoryCallbacks = {MemoryRead, MemorySeek, nullptr, MemoryTell};
@@ -298,6 +298,21 @@ bool ZC_SOUND_STREAM::IsPlaying() const {
 bool ZC_SOUND_STREAM::PlayingFlag() const {
     SoundLock lock;
     return playing_;
+}
+
+bool ZC_SOUND_STREAM::HasSource() const {
+    SoundLock lock;
+    return source_ != 0;
+}
+
+ALuint ZC_SOUND_STREAM::Source() const {
+    SoundLock lock;
+    return source_;
+}
+
+float ZC_SOUND_STREAM::PlayedTime() const {
+    SoundLock lock;
+    return playedTime_;
 }
 
 void ZC_SOUND_STREAM::SetGain(float gain) {

@@ -71,13 +71,13 @@ public:
     double LengthInSeconds() const;
 
     bool IsWhole() const { return whole_; }
-    bool HasSource() const { return source_ != 0; }
-    ALuint Source() const { return source_; }
+    bool HasSource() const;
+    ALuint Source() const;
     ALenum Format() const { return format_; }
     int32_t SampleRate() const { return sampleRate_; }
     int32_t BufferCount() const { return bufferCount_; }
     size_t BufferSize() const { return bufferSize_; }
-    float PlayedTime() const { return playedTime_; }
+    float PlayedTime() const;
 
     // Forgets the context after deleting every OpenAL object; used when the device closes.
     void Detach();
