@@ -8,7 +8,7 @@ namespace ZAR {
 namespace {
 
 using scene_test::EventLog;
-using scene_test::FrameDelta;
+using scene_test::FrameDeltaScope;
 using scene_test::ScriptedObject;
 
 struct Owner {
@@ -44,7 +44,7 @@ TEST(Effect, StepWithoutBotsReportsInTheFirstUpdateAndTheNextStepStartsAfterIt) 
 }
 
 TEST(Effect, StepsOfOneTweenEachReportInOrderAndTheListDeletesTheEffect) {
-    FrameDelta delta(0.5f);
+    FrameDeltaScope delta(0.5f);
     Owner owner;
     G_EFFECT_LIST effects;
     auto* effect = new Effect;
