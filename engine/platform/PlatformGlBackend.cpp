@@ -42,6 +42,9 @@ void main() {
 }
 )";
 
+// The stream buffers hold this many full batches before they are orphaned.
+constexpr GLsizeiptr kStreamBatches = 4;
+
 enum Attribute : GLuint { kPosition = 0, kColor = 1, kTexCoord = 2, kPointSize = 3 };
 
 GLuint Compile(GLenum type, const char* source, std::string& error) {
@@ -112,6 +115,8 @@ bool PlatformGlBackend::CreateDevice() {
         return false;
     }
     context_ = context;
+    transformSet_ = false;
+    boundTexture_ = 0;
     SDL_GL_SetSwapInterval(1);
     if (!BuildProgram()) {
         Release();
@@ -199,12 +204,14 @@ bool PlatformGlBackend::CreateBuffers(int vertexCapacity, int indexCapacity, int
     glBindVertexArray(vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCapacity) * sizeof(ZS_VERTEX), nullptr,
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCapacity) * kStreamBatches * sizeof(ZS_VERTEX),
+                 nullptr, GL_STREAM_DRAW);
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexCapacity) * sizeof(uint16_t), nullptr,
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 GLsizeiptr(indexCapacity) * kStreamBatches * sizeof(uint16_t), nullptr,
                  GL_STREAM_DRAW);
+    vertexCursor_ = indexCursor_ = 0;
     const GLsizei stride = sizeof(ZS_VERTEX);
     glEnableVertexAttribArray(kPosition);
     glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(ZS_VERTEX, x));
@@ -319,6 +326,9 @@ void PlatformGlBackend::SetAntialias(bool on) {
 
 void PlatformGlBackend::SetTransform(const ZS_MATRIX4& transform) {
     if (!context_) return;
+    if (transformSet_ && std::memcmp(&transform_, &transform, sizeof transform) == 0) return;
+    transform_ = transform;
+    transformSet_ = true;
     const ZS_MATRIX4 gl = ZS_MATRIX4::Product(transform, ZS_MATRIX4::DepthToGl());
     // Row-major rows read as GL columns: the shader's uTransform * v is the row vector v * M.
     glUniformMatrix4fv(transformLocation_, 1, GL_FALSE, &gl.m[0][0]);
@@ -332,18 +342,43 @@ void PlatformGlBackend::BindTexture(uint32_t handle) {
     glUniform1i(texturedLocation_, handle != 0 ? 1 : 0);
 }
 
+// Appends to a stream buffer without waiting for draws that still read it; when the data
+// does not fit behind them the buffer is orphaned and writing starts again at 0.
+static GLintptr StreamWrite(GLenum target, GLintptr& cursor, GLsizeiptr size, GLsizeiptr bytes,
+                            const void* data) {
+    GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT;
+    if (cursor + bytes > size) {
+        cursor = 0;
+        access |= GL_MAP_INVALIDATE_BUFFER_BIT;
+    }
+    const GLintptr offset = cursor;
+    void* target_memory = glMapBufferRange(target, offset, bytes, access);
+    if (target_memory) {
+        std::memcpy(target_memory, data, size_t(bytes));
+        glUnmapBuffer(target);
+    } else {
+        glBufferSubData(target, offset, bytes, data);
+    }
+    cursor += bytes;
+    return offset;
+}
+
 void PlatformGlBackend::DrawIndexed(Primitive primitive, const ZS_VERTEX* vertices, int vertexCount,
                                     const uint16_t* indices, int indexCount, int primitiveCount) {
     if (!context_ || vertexCount > vertexCapacity_ || indexCount > indexCapacity_) return;
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCapacity_) * sizeof(ZS_VERTEX), nullptr,
-                 GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertexCount) * sizeof(ZS_VERTEX), vertices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexCapacity_) * sizeof(uint16_t), nullptr,
-                 GL_STREAM_DRAW);
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(indexCount) * sizeof(uint16_t), indices);
-    glDrawElements(GlMode(primitive), indexCount, GL_UNSIGNED_SHORT, nullptr);
+    const GLsizeiptr stride = sizeof(ZS_VERTEX);
+    // Whole vertices: the cursor stays a multiple of the stride for the base vertex.
+    const GLintptr vertexOffset = StreamWrite(GL_ARRAY_BUFFER, vertexCursor_,
+                                              GLsizeiptr(vertexCapacity_) * kStreamBatches * stride,
+                                              GLsizeiptr(vertexCount) * stride, vertices);
+    const GLintptr indexOffset =
+        StreamWrite(GL_ELEMENT_ARRAY_BUFFER, indexCursor_,
+                    GLsizeiptr(indexCapacity_) * kStreamBatches * GLsizeiptr(sizeof(uint16_t)),
+                    GLsizeiptr(indexCount) * GLsizeiptr(sizeof(uint16_t)), indices);
+    glDrawElementsBaseVertex(GlMode(primitive), indexCount, GL_UNSIGNED_SHORT,
+                             reinterpret_cast<void*>(indexOffset), GLint(vertexOffset / stride));
     ++drawCalls;
 }
 

@@ -72,6 +72,7 @@ private:
     uint32_t vertexArray_ = 0, pointArray_ = 0;
     uint32_t vertexBuffer_ = 0, indexBuffer_ = 0, pointBuffer_ = 0;
     int vertexCapacity_ = 0, indexCapacity_ = 0, pointCapacity_ = 0;
+    intptr_t vertexCursor_ = 0, indexCursor_ = 0;  // next free byte of the stream buffers
     uint32_t samplers_[12] = {};
     uint32_t boundSampler_ = 0;
     float maxAnisotropy_ = 1.0f;
@@ -79,6 +80,8 @@ private:
     bool wrapU_ = false, wrapV_ = false;
     bool additive_ = false;
     uint32_t boundTexture_ = 0;
+    ZS_MATRIX4 transform_;
+    bool transformSet_ = false;
     int viewportWidth_ = 0, viewportHeight_ = 0;
 };
 

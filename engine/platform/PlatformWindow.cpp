@@ -20,23 +20,25 @@ bool HeadlessRequested(const char* driver) {
 }  // namespace
 
 bool PlatformWindow::StartVideo(std::string* error) {
-    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (error) *error = std::string("no display: ") + SDL_GetError();
-        return false;
+    // Video starts once and stays up for the whole process, with the GL library loaded
+    // once: unloading Mesa's driver and loading it again loses its start-up allocations.
+    static bool started = false;
+    if (!started) {
+        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            if (error) *error = std::string("no display: ") + SDL_GetError();
+            return false;
+        }
+        started = true;
+        SDL_GL_LoadLibrary(nullptr);
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     if (IsHeadlessDriver(driver) && !HeadlessRequested(driver)) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         if (error) *error = "no display: no window system is reachable";
         return false;
     }
     return true;
-}
-
-void PlatformWindow::StopVideo() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void PlatformWindow::DesktopSize(int& width, int& height) {

@@ -10,10 +10,10 @@ namespace ZAR {
 // The SDL window under ZC_WINDOW, made for OpenGL 3.3 core drawing.
 class PlatformWindow {
 public:
-    // Starts SDL video; false with a reason when there is no display. The offscreen and
-    // dummy drivers count as no display unless SDL_VIDEODRIVER asks for them.
+    // Starts SDL video (once; it stays up until the process ends); false with a reason when
+    // there is no display. The offscreen and dummy drivers count as no display unless
+    // SDL_VIDEODRIVER asks for them.
     static bool StartVideo(std::string* error);
-    static void StopVideo();
     static void DesktopSize(int& width, int& height);
     static void ShowCursor(bool show);
 

@@ -139,9 +139,10 @@ void ZC_RENDER_DEVICE::UpdateLetterbox() {
                                            float(outputWidth_), float(outputHeight_));
 }
 
-ZS_MATRIX4 ZC_RENDER_DEVICE::ViewMatrix() {
+const ZS_MATRIX4& ZC_RENDER_DEVICE::ViewMatrix() {
     // Negates y and z: screen y grows downwards and the scene lies in front of the camera.
-    return ZS_MATRIX4::YawPitchRoll(kPi, 0.0f, kPi);
+    static const ZS_MATRIX4 view = ZS_MATRIX4::YawPitchRoll(kPi, 0.0f, kPi);
+    return view;
 }
 
 void ZC_RENDER_DEVICE::SetProjection() {
@@ -152,13 +153,21 @@ void ZC_RENDER_DEVICE::SetProjection() {
         ZS_MATRIX4::PerspectiveFovLH(kPi / 4.0f, aspect, 0.1f, farPlane_), letterbox_);
     firstCamera_.SetSize(float(gameWidth_), float(gameHeight_));
     secondCamera_.SetSize(float(gameWidth_), float(gameHeight_));
+    transformValid_ = false;
     SetCameraTransform();
 }
 
 void ZC_RENDER_DEVICE::SetCameraTransform() {
     if (!backend_) return;
-    backend_->SetTransform(
-        ZS_MATRIX4::Product(ZS_MATRIX4::Product(currentCamera_->view, ViewMatrix()), projection_));
+    // The camera may have been moved since: compare its view matrix with the one used.
+    if (!transformValid_ ||
+        std::memcmp(&transformView_, &currentCamera_->view, sizeof(ZS_MATRIX4)) != 0) {
+        transformView_ = currentCamera_->view;
+        cameraTransform_ =
+            ZS_MATRIX4::Product(ZS_MATRIX4::Product(transformView_, ViewMatrix()), projection_);
+        transformValid_ = true;
+    }
+    backend_->SetTransform(cameraTransform_);
 }
 
 int ZC_RENDER_DEVICE::BeginFrame() {
@@ -242,9 +251,15 @@ void ZC_RENDER_DEVICE::AppendDraw(const ZS_VERTEX* vertices, int vertexCount,
         for (int i = 0; i < indexCount; ++i) outIndices[i] = uint16_t(i + base);
     }
     ZS_VERTEX* out = batchVertices_.data() + base;
-    std::memcpy(out, vertices, sizeof(ZS_VERTEX) * size_t(vertexCount));
-    for (int i = 0; i < vertexCount; ++i)
-        TransformPosition(worldMatrix, out[i].x, out[i].y, out[i].z);
+    const ZS_MATRIX4 w = worldMatrix;
+    for (int i = 0; i < vertexCount; ++i) {
+        const ZS_VERTEX& in = vertices[i];
+        ZS_VERTEX& o = out[i];
+        o = in;
+        o.x = in.x * w.m[0][0] + in.y * w.m[1][0] + in.z * w.m[2][0] + w.m[3][0];
+        o.y = in.x * w.m[0][1] + in.y * w.m[1][1] + in.z * w.m[2][1] + w.m[3][1];
+        o.z = in.x * w.m[0][2] + in.y * w.m[1][2] + in.z * w.m[2][2] + w.m[3][2];
+    }
     batchVertexCount_ += vertexCount;
     batchIndexCount_ += indexCount;
 }

@@ -111,7 +111,7 @@ public:
     int BatchedIndexCount() const { return batchIndexCount_; }
     const ZS_MATRIX4& ProjectionMatrix() const { return projection_; }
     const ZS_MATRIX4& LetterboxMatrix() const { return letterbox_; }
-    static ZS_MATRIX4 ViewMatrix();
+    static const ZS_MATRIX4& ViewMatrix();
     ZS_CAMERA& FirstCamera() { return firstCamera_; }
     ZS_CAMERA& SecondCamera() { return secondCamera_; }
     const ZS_CAMERA* CurrentCamera() const { return currentCamera_; }
@@ -155,6 +155,9 @@ private:
     ZS_CAMERA firstCamera_;
     ZS_CAMERA secondCamera_;
     ZS_CAMERA* currentCamera_ = &firstCamera_;
+    ZS_MATRIX4 cameraTransform_;  // camera view x view x projection, for transformView_
+    ZS_MATRIX4 transformView_;
+    bool transformValid_ = false;
     int pointRing_ = 0;
     int batchVertexCount_ = 0;
     int batchIndexCount_ = 0;

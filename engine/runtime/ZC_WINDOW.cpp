@@ -11,10 +11,7 @@ ZC_WINDOW::ZC_WINDOW(int width, int height) : gameWidth(width), gameHeight(heigh
     if (videoStarted_) PlatformWindow::DesktopSize(desktopWidth, desktopHeight);
 }
 
-ZC_WINDOW::~ZC_WINDOW() {
-    platform_.reset();
-    if (videoStarted_) PlatformWindow::StopVideo();
-}
+ZC_WINDOW::~ZC_WINDOW() = default;
 
 bool ZC_WINDOW::Create(const std::string& title) {
     if (!videoStarted_) return false;

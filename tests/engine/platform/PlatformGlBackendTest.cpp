@@ -176,7 +176,6 @@ TEST_F(GlDrawTest, PointSpritesHaveTheirSizeAndTextureCoordinates) {
 
 TEST_F(GlDrawTest, TextureMadeOnAnotherThreadAppearsAfterTheMainThreadUpload) {
     testing_support::TempDir dir("gl-thread");
-    const std::vector<uint8_t> image(8 * 8 * 4, 0);
     std::vector<uint8_t> magenta(8 * 8 * 4);
     for (size_t i = 0; i < magenta.size(); i += 4)
         magenta[i] = 255, magenta[i + 2] = 255, magenta[i + 3] = 255;
@@ -200,6 +199,28 @@ TEST_F(GlDrawTest, TextureMadeOnAnotherThreadAppearsAfterTheMainThreadUpload) {
     std::thread releaser([&] { EXPECT_TRUE(device->DestroyTexture(texture)); });
     releaser.join();
     EXPECT_FALSE(device->OwnsTexture(texture));
+}
+
+TEST_F(GlDrawTest, TheLetterboxScalesAndNeverClips) {
+    // A 1920 by 1080 desktop: the game area keeps its aspect in the middle 75% of the width,
+    // and what lies left of it (an edge sprite) still shows in the bar.
+    window->desktopWidth = 1920;
+    window->desktopHeight = 1080;
+    device->SetDisplayMode(1024, 768, true, true);
+    BeginFrame(0xff000000);
+    DrawQuad(Quad(0, 0, 1024, 768, 0xff808080), nullptr, kQuadState);
+    DrawQuad(Quad(-150, 300, 100, 100, 0xffff0000), nullptr, kQuadState);
+    const FrameImage frame = CaptureFrame("gl_letterbox");
+    const int width = frame.width;
+    // Frame x = width / 2 + (game x - 512) * 0.75 * width / 1024.
+    auto frameX = [&](float gameX) {
+        return int(width / 2 + (gameX - 512.0f) * 0.75f * width / 1024.0f);
+    };
+    EXPECT_EQ(Rgb(frame.Argb(frameX(10), 100)), 0x808080u);
+    EXPECT_EQ(Rgb(frame.Argb(frameX(1014), 100)), 0x808080u);
+    EXPECT_EQ(Rgb(frame.Argb(frameX(-20), 100)), 0u);          // the bar
+    EXPECT_EQ(Rgb(frame.Argb(frameX(1044), 100)), 0u);         // the other bar
+    EXPECT_EQ(Rgb(frame.Argb(frameX(-100), 350)), 0xff0000u);  // the edge sprite
 }
 
 }  // namespace
