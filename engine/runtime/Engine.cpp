@@ -4,6 +4,7 @@
 
 #include "engine/platform/PlatformClock.h"
 #include "engine/runtime/ZCPropertyMap.h"
+#include "engine/runtime/ZC_RESOURCE_REPOSITORY.h"
 #include "engine/runtime/ZS_THREAD.h"
 
 namespace ZAR {
@@ -77,7 +78,9 @@ intptr_t EngineInit(const std::string& title) {
     // 2. Input state.  3. Main window and desktop size.  4. Render device and display mode.
     // 5. The main frame clock writes slot 0.
     g_FrameClock = new ZS_FRAME_CLOCK(&g_EngineCallbacks.frameDelta);
-    // 6. Sound system.  7. Resource repository.
+    // 6. Sound system.
+    // 7. Resource repository.
+    g_Repository = new ZC_RESOURCE_REPOSITORY;
     // 8. Engine slots.
     g_EngineCallbacks.slots[kSlotReleaseResource] = CreateCallback(ReleaseResourceByName);
     g_EngineCallbacks.slots[kSlotStepOnce] = CreateCallback(EngineStepOnce);
@@ -153,7 +156,15 @@ int32_t EngineShutdown() {
     // 5. Main frame clock.
     delete g_FrameClock;
     g_FrameClock = nullptr;
-    // 6. Sound system.  7. Resource repository.
+    // 6. Sound system.
+    // 7. Resource repository. The render device and the sound system are gone and freed
+    // their own textures and sounds, so the repository must not call them any more.
+    if (g_Repository) {
+        g_Repository->SetTextureFactory(nullptr);
+        g_Repository->SetSoundFactory(nullptr);
+    }
+    delete g_Repository;
+    g_Repository = nullptr;
     // 8. Command-line map.
     delete g_CommandLine;
     g_CommandLine = nullptr;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ZAR {
+
+// Where an entry's record sits in its archive's central directory; a hint that spares a scan.
+struct ZS_ARCHIVE_POSITION {
+    uint64_t directoryOffset = 0;
+    uint64_t entryNumber = 0;
+    bool known = false;
+};
+
+struct ZS_ARCHIVE_ENTRY {
+    std::string name;
+    ZS_ARCHIVE_POSITION position;
+};
+
+// Bytes read from a container; one spare zero byte follows the counted size.
+struct ZS_RESOURCE_BYTES {
+    std::unique_ptr<uint8_t[]> data;
+    uint32_t size = 0;
+};
+
+inline constexpr int kZipArchiveKind = 0x34B50;
+
+// -1 when the file cannot be opened, kZipArchiveKind when it begins 0x50 0x4B 0x03, else 0.
+int SniffFileKind(const std::string& path);
+
+// Appends the names of every entry of the zip archive, in archive order; nothing when it
+// cannot be opened.
+void ListArchive(const std::string& path, std::vector<std::string>& list);
+void ListArchiveEntries(const std::string& path, std::vector<ZS_ARCHIVE_ENTRY>& list);
+
+// Reads one entry whole. The password is used only for an entry flagged encrypted, and a CRC
+// mismatch is a failed read. 1 success; -1 archive, entry or encrypted entry without a password
+// that cannot be opened; -109 an entry that is oversized, short or fails its CRC.
+int ReadArchiveEntry(const std::string& path, const std::string& entryName,
+                     const std::string& password, const ZS_ARCHIVE_POSITION* hint,
+                     ZS_RESOURCE_BYTES& out);
+
+}  // namespace ZAR
