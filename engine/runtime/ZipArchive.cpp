@@ -1,17 +1,22 @@
 #include "engine/runtime/ZipArchive.h"
 
 #include <minizip/unzip.h>
+#include <zlib.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "engine/runtime/ResourceLimits.h"
+#include "engine/runtime/ZS_ZIP_CRYPTO.h"
 
 namespace ZAR {
 
 namespace {
 
 constexpr unsigned long kEncryptedFlag = 1;
+constexpr unsigned long kDataDescriptorFlag = 8;
 constexpr unsigned long kStored = 0;
+constexpr unsigned long kDeflated = 8;
 
 class OpenArchive {
 public:
@@ -68,11 +73,28 @@ bool PlausibleSize(const unz_file_info64& info) {
     return info.uncompressed_size <= info.compressed_size * kMaxDeflateRatio + 1024;
 }
 
-int OpenEntry(unzFile file, const unz_file_info64& info, const std::string& password) {
-    if ((info.flag & kEncryptedFlag) == 0) return unzOpenCurrentFile(file);
-    if (password.empty()) return UNZ_PARAMERROR;
-    return unzOpenCurrentFilePassword(file, password.c_str());
-}
+// Closes the archive's current entry; the result tells whether its CRC matched.
+class OpenEntry {
+public:
+    explicit OpenEntry(unzFile file, bool raw) : file_(file) {
+        int method = 0;
+        int level = 0;
+        open_ = unzOpenCurrentFile2(file, &method, &level, raw ? 1 : 0) == UNZ_OK;
+    }
+    ~OpenEntry() { Close(); }
+    OpenEntry(const OpenEntry&) = delete;
+    OpenEntry& operator=(const OpenEntry&) = delete;
+    bool IsOpen() const { return open_; }
+    int Close() {
+        if (!open_) return UNZ_OK;
+        open_ = false;
+        return unzCloseCurrentFile(file_);
+    }
+
+private:
+    unzFile file_;
+    bool open_ = false;
+};
 
 bool ReadWhole(unzFile file, uint8_t* buffer, uint64_t size) {
     uint64_t done = 0;
@@ -84,6 +106,75 @@ bool ReadWhole(unzFile file, uint8_t* buffer, uint64_t size) {
         done += static_cast<uint64_t>(got);
     }
     return true;
+}
+
+std::unique_ptr<uint8_t[]> NewBuffer(uint64_t size) {
+    std::unique_ptr<uint8_t[]> buffer(new uint8_t[size + 1]);
+    buffer[size] = 0;
+    return buffer;
+}
+
+bool CrcMatches(const unz_file_info64& info, const uint8_t* bytes, uint64_t size) {
+    return crc32(0, bytes, static_cast<uInt>(size)) == info.crc;
+}
+
+bool Inflate(uint8_t* packed, uint64_t packedSize, uint8_t* buffer, uint64_t size) {
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return false;
+    stream.next_in = packed;
+    stream.avail_in = static_cast<uInt>(packedSize);
+    stream.next_out = buffer;
+    stream.avail_out = static_cast<uInt>(size);
+    const int result = inflate(&stream, Z_FINISH);
+    const bool whole = result == Z_STREAM_END && stream.total_out == size;
+    inflateEnd(&stream);
+    return whole;
+}
+
+// Plain entries go through minizip, which checks the CRC when the entry is closed.
+int ReadPlain(unzFile file, const unz_file_info64& info, ZS_RESOURCE_BYTES& out) {
+    OpenEntry entry(file, false);
+    if (!entry.IsOpen()) return -1;
+    if (!PlausibleSize(info)) return -109;
+    const uint64_t size = info.uncompressed_size;
+    std::unique_ptr<uint8_t[]> buffer = NewBuffer(size);
+    const bool whole = ReadWhole(file, buffer.get(), size);
+    if (entry.Close() != UNZ_OK || !whole) return -109;
+    out.data = std::move(buffer);
+    out.size = static_cast<uint32_t>(size);
+    return 1;
+}
+
+// Encrypted entries are read raw, decrypted here, inflated and checked against their CRC.
+int ReadEncrypted(unzFile file, const unz_file_info64& info, const std::string& password,
+                  ZS_RESOURCE_BYTES& out) {
+    if (password.empty()) return -1;
+    if (info.compression_method != kStored && info.compression_method != kDeflated) return -1;
+    if (info.compressed_size < ZS_ZIP_CRYPTO::kHeaderBytes) return -1;
+    OpenEntry entry(file, true);
+    if (!entry.IsOpen()) return -1;
+    const uint64_t dataSize = info.compressed_size - ZS_ZIP_CRYPTO::kHeaderBytes;
+    if (!PlausibleSize(info) || dataSize > kMaxResourceBytes) return -109;
+    std::unique_ptr<uint8_t[]> raw(new uint8_t[info.compressed_size]);
+    if (!ReadWhole(file, raw.get(), info.compressed_size)) return -109;
+    ZS_ZIP_CRYPTO crypto(password);
+    const uint8_t check =
+        (info.flag & kDataDescriptorFlag) ? (info.dosDate >> 8) & 0xFF : (info.crc >> 24) & 0xFF;
+    if (!crypto.CheckHeader(raw.get(), check)) return -1;
+    uint8_t* data = raw.get() + ZS_ZIP_CRYPTO::kHeaderBytes;
+    crypto.Decrypt(data, dataSize);
+    const uint64_t size = info.uncompressed_size;
+    std::unique_ptr<uint8_t[]> buffer = NewBuffer(size);
+    if (info.compression_method == kStored) {
+        if (dataSize != size) return -109;
+        if (size > 0) std::memcpy(buffer.get(), data, size);
+    } else if (!Inflate(data, dataSize, buffer.get(), size)) {
+        return -109;
+    }
+    if (!CrcMatches(info, buffer.get(), size)) return -109;
+    out.data = std::move(buffer);
+    out.size = static_cast<uint32_t>(size);
+    return 1;
 }
 
 }  // namespace
@@ -132,20 +223,8 @@ int ReadArchiveEntry(const std::string& path, const std::string& entryName,
         !LocateByScan(archive.get(), entryName, info)) {
         return -1;
     }
-    if (OpenEntry(archive.get(), info, password) != UNZ_OK) return -1;
-    if (!PlausibleSize(info)) {
-        unzCloseCurrentFile(archive.get());
-        return -109;
-    }
-    const uint64_t size = info.uncompressed_size;
-    std::unique_ptr<uint8_t[]> buffer(new uint8_t[size + 1]);
-    buffer[size] = 0;
-    const bool whole = ReadWhole(archive.get(), buffer.get(), size);
-    const int closed = unzCloseCurrentFile(archive.get());
-    if (!whole || closed != UNZ_OK) return -109;
-    out.data = std::move(buffer);
-    out.size = static_cast<uint32_t>(size);
-    return 1;
+    if (info.flag & kEncryptedFlag) return ReadEncrypted(archive.get(), info, password, out);
+    return ReadPlain(archive.get(), info, out);
 }
 
 }  // namespace ZAR

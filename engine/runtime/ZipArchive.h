@@ -35,9 +35,10 @@ int SniffFileKind(const std::string& path);
 void ListArchive(const std::string& path, std::vector<std::string>& list);
 void ListArchiveEntries(const std::string& path, std::vector<ZS_ARCHIVE_ENTRY>& list);
 
-// Reads one entry whole. The password is used only for an entry flagged encrypted, and a CRC
-// mismatch is a failed read. 1 success; -1 archive, entry or encrypted entry without a password
-// that cannot be opened; -109 an entry that is oversized, short or fails its CRC.
+// Reads one entry whole. The password is used only for an entry flagged encrypted (traditional
+// zip encryption), and a CRC mismatch is a failed read. 1 success; -1 archive or entry that
+// cannot be opened (also an encrypted entry without the right password); -109 an entry that is
+// oversized, short, does not inflate or fails its CRC.
 int ReadArchiveEntry(const std::string& path, const std::string& entryName,
                      const std::string& password, const ZS_ARCHIVE_POSITION* hint,
                      ZS_RESOURCE_BYTES& out);
