@@ -135,7 +135,9 @@ TEST_F(ZipArchiveTest, FailsDamagedArchivesWithoutCrashing) {
         std::vector<std::string> names;
         ListArchive(cut.string(), names);
         const Read read = ReadEntry(cut, "secret.bin", kPassword);
-        if (read.result == 1) EXPECT_EQ(read.text, noiseText_);
+        if (read.result == 1) {
+            EXPECT_EQ(read.text, noiseText_);
+        }
     }
 }
 
