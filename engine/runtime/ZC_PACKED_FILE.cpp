@@ -36,32 +36,33 @@ bool ZC_PACKED_FILE::Open(const std::string& path) {
     if (file_) return false;
     file_ = std::fopen(path.c_str(), "rb");
     if (!file_) return false;
-    fileLength_ = GetFileLength();
-    if (fileLength_ < 0) {
+    // Unbuffered: every read is a large one into memory of our own.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    headBytes_ = std::fread(head_, 1, sizeof(head_), file_);
+    if (std::ferror(file_)) {
         Close();
         return false;
     }
-    unsigned char magic[sizeof(kPackedMagic)];
-    const size_t got = std::fread(magic, 1, sizeof(magic), file_);
-    if (got == sizeof(magic) && std::memcmp(magic, kPackedMagic, sizeof(magic)) == 0) {
-        packed_ = true;
-        if (OpenPacked()) return true;
+    fileLength_ = headBytes_ < sizeof(head_) ? static_cast<int64_t>(headBytes_) : GetFileLength();
+    if (fileLength_ < static_cast<int64_t>(headBytes_)) {
         Close();
         return false;
     }
-    packed_ = false;
-    if (static_cast<uint64_t>(fileLength_) > kMaxResourceBytes ||
-        std::fseek(file_, 0, SEEK_SET) != 0) {
+    packed_ = headBytes_ >= sizeof(kPackedMagic) &&
+              std::memcmp(head_, kPackedMagic, sizeof(kPackedMagic)) == 0;
+    const bool opened =
+        packed_ ? OpenPacked() : static_cast<uint64_t>(fileLength_) <= kMaxResourceBytes;
+    if (!opened) {
         Close();
         return false;
     }
-    size_ = static_cast<size_t>(fileLength_);
+    if (!packed_) size_ = static_cast<size_t>(fileLength_);
     return true;
 }
 
 bool ZC_PACKED_FILE::OpenPacked() {
-    unsigned char stored[4];
-    if (std::fread(stored, 1, sizeof(stored), file_) != sizeof(stored)) return false;
+    if (headBytes_ < kPackedHeaderBytes) return false;
+    const uint8_t* stored = head_ + sizeof(kPackedMagic);
     const size_t size = size_t{stored[0]} | size_t{stored[1]} << 8 | size_t{stored[2]} << 16 |
                         size_t{stored[3]} << 24;
     if (size > UnpackedBound(fileLength_ - kPackedHeaderBytes)) return false;
@@ -71,18 +72,27 @@ bool ZC_PACKED_FILE::OpenPacked() {
     return true;
 }
 
+bool ZC_PACKED_FILE::ReadRest(uint8_t* destination, size_t count) {
+    return count == 0 || std::fread(destination, 1, count, file_) == count;
+}
+
 bool ZC_PACKED_FILE::Read(void* buffer) {
     if (!file_ || !buffer) return false;
     if (packed_) return ReadPacked(buffer);
-    return std::fread(buffer, 1, size_, file_) == size_;
+    auto* bytes = static_cast<uint8_t*>(buffer);
+    const size_t fromHead = headBytes_ < size_ ? headBytes_ : size_;
+    std::memcpy(bytes, head_, fromHead);
+    return ReadRest(bytes + fromHead, size_ - fromHead);
 }
 
 bool ZC_PACKED_FILE::ReadPacked(void* buffer) {
     const int64_t packedBytes = fileLength_ - kPackedHeaderBytes;
     if (packedBytes <= 0) return false;
     const size_t packedSize = static_cast<size_t>(packedBytes);
+    const size_t fromHead = headBytes_ - kPackedHeaderBytes;
     std::unique_ptr<unsigned char[]> packed(new unsigned char[packedSize]);
-    if (std::fread(packed.get(), 1, packedSize, file_) != packedSize) return false;
+    std::memcpy(packed.get(), head_ + kPackedHeaderBytes, fromHead);
+    if (!ReadRest(packed.get() + fromHead, packedSize - fromHead)) return false;
     lzo_uint unpacked = size_;
     const int result = lzo1x_decompress_safe(
         packed.get(), packedSize, static_cast<unsigned char*>(buffer), &unpacked, nullptr);
@@ -95,6 +105,7 @@ bool ZC_PACKED_FILE::Close() {
     file_ = nullptr;
     size_ = 0;
     fileLength_ = 0;
+    headBytes_ = 0;
     packed_ = false;
     decompressorReady_ = false;
     return closed;

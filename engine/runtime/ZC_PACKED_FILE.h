@@ -30,8 +30,14 @@ public:
 private:
     bool OpenPacked();
     bool ReadPacked(void* buffer);
+    // The bytes after the head, straight from the file.
+    bool ReadRest(uint8_t* destination, size_t count);
 
     std::FILE* file_ = nullptr;
+    // The first bytes of the file, read at open; a small file is whole here, so its length
+    // needs no query.
+    uint8_t head_[8192];
+    size_t headBytes_ = 0;
     size_t size_ = 0;
     int64_t fileLength_ = 0;
     bool packed_ = false;

@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 ZC_RESOURCE_REPOSITORY::~ZC_RESOURCE_REPOSITORY() {
     repositories_.clear();
     main_.clear();
+    CloseArchives();
 }
 
 std::unique_ptr<ZS_RESOURCE> ZC_RESOURCE_REPOSITORY::NewResource(const std::string& entryName,
@@ -109,6 +110,7 @@ bool ZC_RESOURCE_REPOSITORY::UnloadRepository(const std::string& name) {
         if ((*it)->name != name) continue;
         if ((*it)->AnyLoaded()) return false;
         repositories_.erase(it);
+        CloseArchive(GetPaths().resources + name);
         return true;
     }
     return true;

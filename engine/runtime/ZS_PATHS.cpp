@@ -54,12 +54,7 @@ int LoadFromArchive(const std::string& archivePath, ZS_RESOURCE& resource) {
 }
 
 // A folder file gets one zero byte after its data, and the zero byte is counted.
-int LoadFromFolder(const std::string& folderPath, ZS_RESOURCE& resource) {
-    std::string path = folderPath;
-    if (path.empty() || path.back() != '/') path += '/';
-    path += resource.entryName;
-    ZC_PACKED_FILE file;
-    if (!file.Open(path)) return -108;
+int LoadFromFolder(ZC_PACKED_FILE& file, ZS_RESOURCE& resource) {
     const size_t size = file.Size();
     std::unique_ptr<uint8_t[]> buffer(new uint8_t[size + 1]);
     if (!file.Read(buffer.get())) return -109;
@@ -91,10 +86,18 @@ void ResetPathsForTesting() {
 int ZS_PATHS::LoadResource(ZS_RESOURCE* resource) const {
     if (!resource) return -1;
     const std::string containerPath = resources + resource->containerName;
+    // An entry listed from a zip archive goes straight to it. Other reads are mostly folder
+    // files: try the file first, and look at the container only when that fails.
+    if (resource->archivePosition.known) return LoadFromArchive(containerPath, *resource);
+    std::string filePath = containerPath;
+    if (filePath.empty() || filePath.back() != '/') filePath += '/';
+    filePath += resource->entryName;
+    ZC_PACKED_FILE file;
+    if (file.Open(filePath)) return LoadFromFolder(file, *resource);
     std::error_code error;
     const fs::file_status status = fs::status(containerPath, error);
     if (error || !fs::exists(status)) return -1;
-    if (fs::is_directory(status)) return LoadFromFolder(containerPath, *resource);
+    if (fs::is_directory(status)) return -108;
     return LoadFromArchive(containerPath, *resource);
 }
 

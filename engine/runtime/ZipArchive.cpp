@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #include "engine/runtime/ResourceLimits.h"
 #include "engine/runtime/ZS_ZIP_CRYPTO.h"
@@ -30,6 +31,74 @@ public:
 
 private:
     unzFile file_;
+};
+
+// Archives stay open between reads: opening one scans its tail for the central directory.
+// A listing (a mount) and an unmount drop the handle, and a read that fails on a kept handle
+// is tried once more on a fresh one, so a rewritten archive is read as it now is. The lock
+// serialises reads.
+class ArchiveCache {
+public:
+    static ArchiveCache& Instance() {
+        static ArchiveCache cache;
+        return cache;
+    }
+    ~ArchiveCache() { CloseAll(); }
+
+    std::mutex& Lock() { return mutex_; }
+
+    // The archive for the path, opened when not kept; none when it cannot be opened.
+    unzFile Get(const std::string& path, bool& kept) {
+        for (Entry& entry : open_) {
+            if (entry.path == path) {
+                entry.lastUse = ++clock_;
+                kept = true;
+                return entry.file;
+            }
+        }
+        kept = false;
+        unzFile file = unzOpen64(path.c_str());
+        if (!file) return nullptr;
+        if (open_.size() >= kMaxOpen) EvictOldest();
+        open_.push_back({path, file, ++clock_});
+        return file;
+    }
+
+    void Forget(const std::string& path) {
+        for (auto it = open_.begin(); it != open_.end(); ++it) {
+            if (it->path == path) {
+                unzClose(it->file);
+                open_.erase(it);
+                return;
+            }
+        }
+    }
+
+    void CloseAll() {
+        for (Entry& entry : open_) unzClose(entry.file);
+        open_.clear();
+    }
+
+private:
+    static constexpr size_t kMaxOpen = 4;
+    struct Entry {
+        std::string path;
+        unzFile file;
+        uint64_t lastUse;
+    };
+
+    void EvictOldest() {
+        auto oldest = open_.begin();
+        for (auto it = open_.begin(); it != open_.end(); ++it) {
+            if (it->lastUse < oldest->lastUse) oldest = it;
+        }
+        unzClose(oldest->file);
+        open_.erase(oldest);
+    }
+
+    std::mutex mutex_;
+    std::vector<Entry> open_;
+    uint64_t clock_ = 0;
 };
 
 // Reads the current entry's record and its whole name.
@@ -177,6 +246,16 @@ int ReadEncrypted(unzFile file, const unz_file_info64& info, const std::string& 
     return 1;
 }
 
+int ReadFrom(unzFile archive, const std::string& entryName, const std::string& password,
+             const ZS_ARCHIVE_POSITION* hint, ZS_RESOURCE_BYTES& out) {
+    unz_file_info64 info;
+    if (!LocateByHint(archive, entryName, hint, info) && !LocateByScan(archive, entryName, info)) {
+        return -1;
+    }
+    if (info.flag & kEncryptedFlag) return ReadEncrypted(archive, info, password, out);
+    return ReadPlain(archive, info, out);
+}
+
 }  // namespace
 
 int SniffFileKind(const std::string& path) {
@@ -192,6 +271,7 @@ int SniffFileKind(const std::string& path) {
 }
 
 void ListArchiveEntries(const std::string& path, std::vector<ZS_ARCHIVE_ENTRY>& list) {
+    CloseArchive(path);
     OpenArchive archive(path);
     if (!archive.get()) return;
     unz_file_info64 info;
@@ -216,15 +296,28 @@ void ListArchive(const std::string& path, std::vector<std::string>& list) {
 int ReadArchiveEntry(const std::string& path, const std::string& entryName,
                      const std::string& password, const ZS_ARCHIVE_POSITION* hint,
                      ZS_RESOURCE_BYTES& out) {
-    OpenArchive archive(path);
-    if (!archive.get()) return -1;
-    unz_file_info64 info;
-    if (!LocateByHint(archive.get(), entryName, hint, info) &&
-        !LocateByScan(archive.get(), entryName, info)) {
-        return -1;
+    ArchiveCache& cache = ArchiveCache::Instance();
+    std::lock_guard<std::mutex> lock(cache.Lock());
+    for (;;) {
+        bool kept = false;
+        unzFile archive = cache.Get(path, kept);
+        if (!archive) return -1;
+        const int result = ReadFrom(archive, entryName, password, hint, out);
+        if (result == 1 || !kept) return result;
+        cache.Forget(path);
     }
-    if (info.flag & kEncryptedFlag) return ReadEncrypted(archive.get(), info, password, out);
-    return ReadPlain(archive.get(), info, out);
+}
+
+void CloseArchive(const std::string& path) {
+    ArchiveCache& cache = ArchiveCache::Instance();
+    std::lock_guard<std::mutex> lock(cache.Lock());
+    cache.Forget(path);
+}
+
+void CloseArchives() {
+    ArchiveCache& cache = ArchiveCache::Instance();
+    std::lock_guard<std::mutex> lock(cache.Lock());
+    cache.CloseAll();
 }
 
 }  // namespace ZAR

@@ -43,4 +43,9 @@ int ReadArchiveEntry(const std::string& path, const std::string& entryName,
                      const std::string& password, const ZS_ARCHIVE_POSITION* hint,
                      ZS_RESOURCE_BYTES& out);
 
+// Reads keep up to four archives open; a listing of an archive, and these, close them (an
+// unmount, the repository's end).
+void CloseArchive(const std::string& path);
+void CloseArchives();
+
 }  // namespace ZAR

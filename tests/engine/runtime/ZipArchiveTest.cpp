@@ -115,6 +115,19 @@ TEST_F(ZipArchiveTest, FindsEntriesByExactNameAndUsesPositionHints) {
     ASSERT_EQ(ReadArchiveEntry(zip_.string(), "first.xml", "", &nonsense, bytes), 1);
 }
 
+TEST_F(ZipArchiveTest, AnArchiveRewrittenInPlaceReadsAfreshOnceListedAgain) {
+    ASSERT_EQ(ReadEntry(zip_, "first.xml", "").text, "<a>first</a>");  // now kept open
+    WriteZip(zip_, {{"padding", NoiseBytes(500, 1), "", false},
+                    {"first.xml", ToBytes("<a>second version</a>"), "", true}});
+    std::vector<std::string> names;
+    ListArchive(zip_.string(), names);
+    EXPECT_EQ(names, (std::vector<std::string>{"padding", "first.xml"}));
+    EXPECT_EQ(ReadEntry(zip_, "first.xml", "").text, "<a>second version</a>");
+    EXPECT_EQ(ReadEntry(zip_, "secret.bin", kPassword).result, -1);
+    CloseArchives();
+    EXPECT_EQ(ReadEntry(zip_, "first.xml", "").text, "<a>second version</a>");
+}
+
 TEST_F(ZipArchiveTest, FailsDamagedArchivesWithoutCrashing) {
     const Bytes whole = FileBytes(zip_);
     // Flip one byte of the stored entry's data: the CRC catches it.
