@@ -34,9 +34,9 @@ private:
 };
 
 // Archives stay open between reads: opening one scans its tail for the central directory.
-// A listing (a mount) and an unmount drop the handle, and a read that fails on a kept handle
-// is tried once more on a fresh one, so a rewritten archive is read as it now is. The lock
-// serialises reads.
+// A listing (a mount) and an unmount drop the handle, so an archive rewritten and mounted
+// again is read as it now is; a read that fails on a kept handle is tried once more on a
+// fresh one. The lock serialises reads.
 class ArchiveCache {
 public:
     static ArchiveCache& Instance() {
