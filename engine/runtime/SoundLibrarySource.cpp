@@ -1,10 +1,7 @@
 #include "engine/runtime/SoundLibrarySource.h"
 
-#if __has_include("engine/runtime/ZC_RESOURCE_REPOSITORY.h")
-#define SOUND_LIBRARY_HAS_REPOSITORY 1
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/ZC_RESOURCE_REPOSITORY.h"
-#endif
 
 namespace ZAR {
 
@@ -20,7 +17,6 @@ SoundReleaseFunction& TestRelease() {
     return release;
 }
 
-#ifdef SOUND_LIBRARY_HAS_REPOSITORY
 ZC_SOUND_STREAM* AcquireFromRepository(const std::string& path, int32_t bufferCount,
                                        bool streamed) {
     ZS_RESOURCE* resource = g_Repository ? g_Repository->FindQualified(path) : nullptr;
@@ -32,13 +28,6 @@ ZC_SOUND_STREAM* AcquireFromRepository(const std::string& path, int32_t bufferCo
 void ReleaseToRepository(ZC_SOUND_STREAM* sound) {
     ReleaseLoadedObject(sound);
 }
-#else
-// Until the engine has its resource repository there are no sound files to load.
-ZC_SOUND_STREAM* AcquireFromRepository(const std::string&, int32_t, bool) {
-    return nullptr;
-}
-void ReleaseToRepository(ZC_SOUND_STREAM*) {}
-#endif
 
 }  // namespace
 

@@ -11,6 +11,15 @@ const char* const kNoSoundCaption = "Warning";
 const char* const kNoSoundText =
     "No sound device has been detected. The game will continue without audio.";
 
+ZC_SOUND_STREAM* ZC_SOUND_FACTORY::CreateStream(const uint8_t* bytes, size_t size, int bufferCount,
+                                                bool whole) {
+    return system_.CreateStream(bytes, size, bufferCount, whole);
+}
+
+void ZC_SOUND_FACTORY::RemoveStream(ZC_SOUND_STREAM* sound) {
+    system_.RemoveStream(sound);
+}
+
 ZC_SOUND_SYSTEM::ZC_SOUND_SYSTEM() = default;
 
 ZC_SOUND_SYSTEM::~ZC_SOUND_SYSTEM() {

@@ -9,8 +9,23 @@
 #include <vector>
 
 #include "engine/runtime/ZC_SOUND_STREAM.h"
+#include "engine/runtime/ZISoundFactory.h"
 
 namespace ZAR {
+
+class ZC_SOUND_SYSTEM;
+
+// The resource repository's way to make and free sounds on a sound system.
+class ZC_SOUND_FACTORY : public ZISoundFactory {
+public:
+    explicit ZC_SOUND_FACTORY(ZC_SOUND_SYSTEM& system) : system_(system) {}
+    ZC_SOUND_STREAM* CreateStream(const uint8_t* bytes, size_t size, int bufferCount,
+                                  bool whole) override;
+    void RemoveStream(ZC_SOUND_STREAM* sound) override;
+
+private:
+    ZC_SOUND_SYSTEM& system_;
+};
 
 // The engine's one OpenAL device and context with the list of every sound. The list owns
 // its sounds: RemoveStream stops and deletes one, Close deletes all that are left.
@@ -37,6 +52,8 @@ public:
     // One tick of the sound thread: updates every sound under SoundLock.
     void UpdateStreams();
     size_t StreamCount() const;
+    // What the resource repository makes its sounds with; lives as long as the system.
+    ZISoundFactory* SoundFactory() { return &factory_; }
     ALCenum LastContextError() const { return lastError_; }
 
 private:
@@ -47,6 +64,7 @@ private:
     ALfloat listenerOrientation_[6] = {1.0f, 1.0f, 2.0f, 0.0f, 0.0f, 0.0f};
     ALCenum lastError_ = ALC_NO_ERROR;
     std::vector<std::unique_ptr<ZC_SOUND_STREAM>> streams_;
+    ZC_SOUND_FACTORY factory_{*this};
 };
 
 // The caption and text shown when no sound device could be opened.
