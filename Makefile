@@ -1,12 +1,13 @@
 # make play  - install what is missing, build, run the game from ./Resources
 # make test  - install what is missing, build and run the suite: normal and sanitized
 # make bench - build and run the benchmarks
+# make art   - rebuild the game's art and sounds under Resources/ from tools/art and tools/sound
 JOBS  ?= $(shell nproc)
 BUILD ?= build
 ASAN  ?= build-asan
 CMAKE_FLAGS ?=
 
-.PHONY: play test build build-asan test-normal test-asan fuzz bench deps test-deps format clean
+.PHONY: play test build build-asan test-normal test-asan fuzz bench deps test-deps format clean art
 
 deps:
 	@scripts/install-deps.sh
@@ -43,8 +44,15 @@ bench: test-deps
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	@for b in $(BUILD)-bench/bench/bench_*; do echo "== $$b"; $$b; done
 
+art:
+	@scripts/install-deps.sh --tools
+	python3 tools/art/make_art.py
+	cmake -S tools/sound -B $(BUILD)-art -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD)-art -j $(JOBS)
+	./$(BUILD)-art/make_sounds Resources
+
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-test $(ASAN) $(BUILD)-bench $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-test $(ASAN) $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-art
