@@ -1,13 +1,14 @@
 # make play  - install what is missing, build, run the game from ./Resources
 # make test  - install what is missing, build and run the suite: normal and sanitized
 # make bench - build and run the benchmarks
-# make art   - rebuild the game's art and sounds under Resources/ from tools/art and tools/sound
+# make fonts - re-bake the game's bitmap fonts into Resources/data/share/font (docs/fonts.md)
+# make art   - rebuild the game's art and sounds under Resources/data (docs/art.md)
 JOBS  ?= $(shell nproc)
 BUILD ?= build
 ASAN  ?= build-asan
 CMAKE_FLAGS ?=
 
-.PHONY: play test build build-asan test-normal test-asan fuzz bench deps test-deps format clean art
+.PHONY: play test build build-asan test-normal test-asan fuzz bench fonts art deps test-deps format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -43,6 +44,13 @@ bench: test-deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DNONOGRAMS_TESTS=OFF -DNONOGRAMS_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	@for b in $(BUILD)-bench/bench/bench_*; do echo "== $$b"; $$b; done
+
+fonts: test-deps
+	cmake -S tools/fontbake -B $(BUILD)-fonts -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD)-fonts -j $(JOBS) --target fontbake
+	$(BUILD)-fonts/fontbake bake tools/fontbake/game-fonts.xml Resources/data/share/font
+	$(BUILD)-fonts/fontbake preview Resources/data/share/font $(BUILD)-fonts/preview.png
+	@echo "fonts: look at $(BUILD)-fonts/preview.png"
 
 art:
 	@scripts/install-deps.sh --tools
