@@ -41,7 +41,7 @@ size_t ReadMemory(void* dst, size_t size, size_t count, void* source) {
     auto* file = static_cast<MemoryFile*>(source);
     const std::size_t left = file->bytes->size() - file->pos;
     const std::size_t n = std::min(left, size * count);
-    std::memcpy(dst, file->bytes->data() + file->pos, n);
+    if (n > 0) std::memcpy(dst, file->bytes->data() + file->pos, n);
     file->pos += n;
     return size ? n / size : 0;
 }
