@@ -20,7 +20,7 @@ REPO = HERE.parent.parent
 sys.path.insert(0, str(HERE))
 sys.dont_write_bytecode = True  # keep the source tree clean
 
-from artgen import board, gui, scenes  # noqa: E402
+from artgen import board, gui, scenes, screens  # noqa: E402
 from artgen import style as S  # noqa: E402
 
 RESOURCES = REPO / "Resources"
@@ -59,16 +59,22 @@ def manifest():
             Art(f"{b}/cell_glow_{n}.png", lambda n=n: board.cell_glow(n),
                 f"effects animation \"end_level\" for {n}-pixel cells: gold ring, ends empty",
                 (8, 1), 8, dict(loop="0", reverese="1", fps="20")),
-            Art(f"{b}/clue_cross_{n}.png", lambda n=n: board.clue_cross(n),
-                f"clue panel cross animation for {n}-pixel cells: a strike over a number",
-                (6, 1), 6, dict(loop="0", reverese="1", fps="24")),
-            Art(f"{b}/selection_yes_{n}.png", lambda n=n: board.selection(n, "yes"),
-                f"level sprite \"selection_yes\" for {n}-pixel cells (fill tool)"),
-            Art(f"{b}/selection_no_{n}.png", lambda n=n: board.selection(n, "no"),
-                f"level sprite \"selection_no\" for {n}-pixel cells (cross tool)"),
-            Art(f"{b}/block_{n}.png", lambda n=n: board.block(n),
-                f"level sprite \"block\": paper and grid of 5 by 5 cells of {n} pixels"),
         ]
+    n = board.CELL_SIZES[0]
+    for cells in (5, 4, 3):
+        arts.append(Art(f"{b}/level_block_{cells}x{cells}.png",
+                        lambda c=cells: board.block(c, n),
+                        f"level sprite \"block\": {cells} by {cells} cells of {n} px and the "
+                        f"{board.BLOCK_GAP}-pixel gap round them (tiles overlap on it)"))
+    arts += [
+        Art(f"{b}/level_selection_yes.png", lambda: board.selection(n, "yes"),
+            "level sprite \"selection_yes\": a cell of a stroke with the fill tool"),
+        Art(f"{b}/level_selection_no.png", lambda: board.selection(n, "no"),
+            "level sprite \"selection_no\": a cell of a stroke with the cross tool"),
+        Art(f"{b}/clue_cross.png", lambda: board.clue_cross(22),
+            "clue panel cross animation: a strike over a crossed number", (6, 1), 6,
+            dict(loop="0", reverese="1", fps="24")),
+    ]
     for part in ("ul", "up", "ur", "lt", "rt", "dl", "dn", "dr"):
         arts.append(Art(f"{b}/board_frame_{part}.png", lambda p=part: board.border_part(p),
                         f"board border nine-slice part \"{part}\" (no \"mid\": the board shows "
@@ -76,10 +82,10 @@ def manifest():
     arts += [
         Art(f"{b}/clue_bar.png", lambda: board.flat(16, 16, S.PAPER_SHADE),
             "clue bar \"background\": tiles along the bar"),
-        Art(f"{b}/clue_stick.png", lambda: board.flat(2, 16, S.LINE),
-            "clue bar \"stick\": separator between cells (give it a SIZE)"),
-        Art(f"{b}/clue_stick_block.png", lambda: board.flat(4, 16, S.INK_SOFT, 0.6),
-            "clue bar \"stickBlock\": separator between blocks (give it a SIZE)"),
+        Art(f"{b}/clue_stick.png", lambda: board.flat(1, 16, S.LINE),
+            "clue bar \"stick\": the line between cells, as on the blocks (give it a SIZE)"),
+        Art(f"{b}/clue_stick_block.png", lambda: board.flat(2, 16, S.INK_SOFT),
+            "clue bar \"stickBlock\": the line between blocks (give it a SIZE)"),
         Art(f"{b}/highlight_h.png", lambda: board.flat(8, 8, S.TEAL, 0.16),
             "highlight \"horisontal\" band: tiles over the row"),
         Art(f"{b}/highlight_v.png", lambda: board.flat(8, 8, S.TEAL, 0.16),
@@ -146,6 +152,24 @@ def manifest():
         Art(f"{g}/star_big.png", lambda: gui.star(96), "large star halves: empty, full", (2, 1), 2),
         Art(f"{g}/heart.png", gui.heart, "heart: empty, full", (2, 1), 2),
         Art(f"{g}/cursor.png", gui.cursor, "game cursor (gCursor.xml); tip at the upper left"),
+    ]
+
+    sc = f"{MAIN}/screens"
+    arts += [
+        Art(f"{sc}/level_cell_open.png", screens.level_cell_open,
+            "level screen: an open level's cell (number above, stars below)"),
+        Art(f"{sc}/level_cell_closed.png", screens.level_cell_closed,
+            "level screen: a closed level's cell"),
+        Art(f"{sc}/level_cell_active.png", screens.level_cell_active,
+            "level screen: over the level to play next"),
+        Art(f"{sc}/level_star.png", lambda: gui.star(32),
+            "level screen: star halves, not earned and earned", (2, 1), 2),
+        Art(f"{sc}/pack_cell.png", screens.pack_cell,
+            "pack screen: a pack's frame; the 128-pixel icon sits 6 px below its centre"),
+        Art(f"{sc}/pack_cell_lock.png", screens.pack_cell_lock,
+            "pack screen: a closed pack's picture"),
+        Art(f"{sc}/pack_cell_active.png", screens.pack_cell_active,
+            "pack screen: over the pack to play next"),
     ]
 
     for name in S.PACK_THEMES:

@@ -6,9 +6,11 @@ from . import style as S
 from .svg import (Doc, circle, ellipse, group, line, path, polygon, rect, star_points, strip,
                   translate, fmt)
 
-# Cell sizes the board art is made for (pixels per cell); a level picks the set of its "elSize".
-CELL_SIZES = (24, 28, 32, 40, 48)
-BLOCK_CELLS = 5
+# The board's cell size in pixels: every level uses it ("elSize" 26 26), because the effects
+# animations are drawn at their frame size. Add a size here to make a set for it.
+CELL_SIZES = (26,)
+# The gap between blocks ("shiftBlock" -2 -2): a block tile carries it round its cells.
+BLOCK_GAP = 2
 CELL_FRAMES = 8
 
 
@@ -117,17 +119,18 @@ def selection(size, tool):
     return doc
 
 
-def block(size):
-    """The paper under one block of 5 by 5 cells, with its grid lines."""
-    side = size * BLOCK_CELLS
+def block(cells, size, gap=BLOCK_GAP):
+    """The paper under one block of cells by cells, with its grid lines. The tile's outer gap is
+    the line between blocks; neighbouring tiles overlap on it."""
+    inner = cells * size
+    side = inner + 2 * gap
     doc = Doc(side, side)
-    doc.add(rect(0.5, 0.5, side - 1, side - 1, S.RADIUS_SMALL, fill=S.PAPER))
-    for i in range(1, BLOCK_CELLS):
-        x = i * size + 0.5
-        doc.add(line(x, 2, x, side - 2, stroke=S.LINE, stroke_width=1))
-        doc.add(line(2, x, side - 2, x, stroke=S.LINE, stroke_width=1))
-    doc.add(rect(1, 1, side - 2, side - 2, S.RADIUS_SMALL, fill="none", stroke=S.INK_SOFT,
-                 stroke_width=S.STROKE_SMALL, opacity=0.55))
+    doc.add(rect(0, 0, side, side, fill=S.INK_SOFT))
+    doc.add(rect(gap, gap, inner, inner, fill=S.PAPER))
+    for i in range(1, cells):
+        x = gap + i * size
+        doc.add(rect(x, gap, 1, inner, fill=S.LINE))
+        doc.add(rect(gap, x, inner, 1, fill=S.LINE))
     return doc
 
 
