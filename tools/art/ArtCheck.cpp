@@ -34,6 +34,7 @@ bool ArtCheck::Run() {
     CheckCursor();
     CheckLoadingScreen();
     CheckAllPictures();
+    CheckPackPictures();
     report_ << "art: " << checked_ << " pictures checked" << (ok_ ? "" : ", with failures") << "\n";
     return ok_;
 }
@@ -141,6 +142,43 @@ void ArtCheck::CheckAllPictures() {
         if (entry.is_regular_file() && entry.path().extension() == ".png") {
             unsigned w = 0, h = 0;
             PngSize(entry.path(), w, h);
+        }
+    }
+}
+
+void ArtCheck::CheckNamedPicture(const std::string& where, const std::string& name) {
+    if (name.empty()) return Fail(where + ": an empty picture name");
+    const bool found = name.find(' ') == std::string::npos
+                           ? plainNames_.count(name) > 0
+                           : fs::is_regular_file(ResourceFile(name));
+    if (!found) Fail(where + ": names " + name + ", which is not in Resources");
+}
+
+void ArtCheck::CheckPackPictures() {
+    if (!fs::is_directory(resources_)) return;
+    for (const auto& entry : fs::recursive_directory_iterator(resources_)) {
+        if (entry.is_regular_file()) plainNames_.insert(entry.path().filename().string());
+    }
+    for (const auto& folder : fs::directory_iterator(resources_)) {
+        const std::string top = folder.path().filename().string();
+        if (!folder.is_directory() ||
+            (top.rfind("pack", 0) != 0 && top.rfind("tutorial", 0) != 0)) {
+            continue;
+        }
+        for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".xml") continue;
+            pugi::xml_document doc;
+            const std::string where = fs::relative(entry.path(), resources_).string();
+            if (!Load(doc, entry.path())) {
+                Fail(where + ": cannot read");
+                continue;
+            }
+            for (const pugi::xpath_node& file : doc.select_nodes("//FILE")) {
+                CheckNamedPicture(where, file.node().child_value());
+            }
+            for (const pugi::xpath_node& param : doc.select_nodes("//param[@key='background']")) {
+                CheckNamedPicture(where, param.node().attribute("value").value());
+            }
         }
     }
 }
