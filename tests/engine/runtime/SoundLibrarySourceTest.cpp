@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <pugixml.hpp>
 
 #include "engine/runtime/Engine.h"
@@ -7,6 +8,7 @@
 #include "engine/runtime/ZC_RESOURCE_REPOSITORY.h"
 #include "engine/runtime/ZC_SOUND_LIBRARY.h"
 #include "engine/runtime/ZC_SOUND_SYSTEM.h"
+#include "engine/runtime/ZS_PATHS.h"
 #include "tests/engine/runtime/ResourceFixture.h"
 #include "tests/support/OggFixtures.h"
 #include "tests/support/SoundTestSupport.h"
@@ -80,6 +82,53 @@ TEST(SoundLibrarySource, LoadsFromTheRepositoryAndGivesSoundsBackBeforeTheirByte
     repository.SetSoundFactory(nullptr);
     g_Repository = nullptr;
     g_SoundSystem = nullptr;
+}
+
+// The game's own sound description and files, as the game loads them.
+TEST(SoundLibrarySource, EveryShippedSoundLoads) {
+    testing_support::UseNullSoundDriver();
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(SOURCE_DIR);
+    ResetPathsForTesting();
+    {
+        ZC_SOUND_SYSTEM system;
+        ASSERT_EQ(system.Open(), 1);
+        ZC_RESOURCE_REPOSITORY repository;
+        repository.SetSoundFactory(system.SoundFactory());
+        g_Repository = &repository;
+        for (const char* folder :
+             {"data/share/main/other", "data/share/main/music", "data/share/main/sound"})
+            EXPECT_EQ(repository.MountRepository(folder), 1) << folder;
+        ZS_RESOURCE* description = repository.FindQualified("data/share/main/other sound.xml");
+        ASSERT_NE(description, nullptr);
+        ASSERT_NE(description->GetXml(), nullptr);
+        ZC_SOUND_LIBRARY library;
+        library.LoadFromXml(description->GetXml()->child("sound"));
+        // The effects the game plays by name.
+        ASSERT_NE(library.FindGroup("sounds"), nullptr);
+        for (const char* effect : {"fulltileclick", "emptytileclick", "errorclick", "hint",
+                                   "levelshow", "levelwin", "levelloose"})
+            EXPECT_NE(library.FindGroup("sounds")->FindSound(effect), nullptr) << effect;
+        for (const char* name : {"music", "sounds"}) {
+            ZS_SOUND_GROUP* group = library.FindGroup(name);
+            ASSERT_NE(group, nullptr) << name;
+            EXPECT_FALSE(group->entries.empty()) << name;
+            group->LoadSounds();
+            for (const auto& [entryName, entry] : group->entries) {
+                ASSERT_NE(entry->sound, nullptr) << entry->path;
+                EXPECT_EQ(entry->sound->IsWhole(), std::string(name) == "sounds") << entryName;
+                EXPECT_GT(entry->sound->LengthInSeconds(), 0.05) << entryName;
+            }
+            group->ReleaseSounds();
+            group->Clear();
+        }
+        repository.CollectResourceGarbage();
+        EXPECT_EQ(system.StreamCount(), 0u);
+        repository.SetSoundFactory(nullptr);
+        g_Repository = nullptr;
+    }
+    std::filesystem::current_path(previous);
+    ResetPathsForTesting();
 }
 
 }  // namespace
