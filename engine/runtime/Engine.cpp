@@ -7,10 +7,12 @@
 #include "engine/platform/PlatformMessageBox.h"
 #include "engine/runtime/MainThread.h"
 #include "engine/runtime/MessagePump.h"
-#include "engine/runtime/ZCPropertyMap.h"
 #include "engine/runtime/RenderDeviceTextureFactory.h"
+#include "engine/runtime/SoundStreamThread.h"
+#include "engine/runtime/ZCPropertyMap.h"
 #include "engine/runtime/ZC_RENDER_DEVICE.h"
 #include "engine/runtime/ZC_RESOURCE_REPOSITORY.h"
+#include "engine/runtime/ZC_SOUND_SYSTEM.h"
 #include "engine/runtime/ZC_WINDOW.h"
 #include "engine/runtime/ZS_INPUT_STATE.h"
 #include "engine/runtime/ZS_THREAD.h"
@@ -112,12 +114,15 @@ intptr_t EngineInit(const std::string& title) {
                                    g_Settings->fullScreen, g_Settings->keepAspect);
     // 5. The main frame clock writes slot 0.
     g_FrameClock = new ZS_FRAME_CLOCK(&g_EngineCallbacks.frameDelta);
-    // 6. Sound system.
-    // 7. Resource repository, making its textures on the render device.
+    // 6. Sound system; without a device it shows the warning and the game goes on silent.
+    g_SoundSystem = CreateSoundSystem().release();
+    // 7. Resource repository, making its textures on the render device and its sounds on
+    // the sound system.
     g_Repository = new ZC_RESOURCE_REPOSITORY;
     static std::unique_ptr<RenderDeviceTextureFactory> textures;
     textures = std::make_unique<RenderDeviceTextureFactory>(*g_RenderDevice);
     g_Repository->SetTextureFactory(textures.get());
+    g_Repository->SetSoundFactory(g_SoundSystem->SoundFactory());
     // 8. Engine slots.
     g_EngineCallbacks.slots[kSlotReleaseResource] = CreateCallback(ReleaseResourceByName);
     g_EngineCallbacks.slots[kSlotStepOnce] = CreateCallback(EngineStepOnce);
@@ -128,6 +133,7 @@ intptr_t EngineInit(const std::string& title) {
 
 void EngineRun() {
     if (!g_Input || !g_RenderDevice) return;
+    if (!g_Settings->soundThread) g_Settings->soundThread = StartSoundStreamThread(g_SoundSystem);
     g_Settings->running = true;
     RaiseSlot(kSlotLoopStart);
     while (g_Settings->running) {
@@ -192,7 +198,11 @@ void EngineSetDisplayMode(bool fullScreen) {
 }
 
 int32_t EngineShutdown() {
-    // 1. Sound thread.
+    // 1. The sound thread ends on its flag and is joined before the sound system closes.
+    if (g_Settings) {
+        StopSoundStreamThread(g_Settings->soundThread);
+        g_Settings->soundThread = nullptr;
+    }
     // 2. Input state.
     delete g_Input;
     g_Input = nullptr;
@@ -207,7 +217,12 @@ int32_t EngineShutdown() {
     // 5. Main frame clock.
     delete g_FrameClock;
     g_FrameClock = nullptr;
-    // 6. Sound system.
+    // 6. Sound system: stops and deletes the sounds left, then the context and the device.
+    // The repository stops making sounds with it first.
+    if (g_Repository) g_Repository->SetSoundFactory(nullptr);
+    if (g_SoundSystem) g_SoundSystem->Close();
+    delete g_SoundSystem;
+    g_SoundSystem = nullptr;
     // 7. Resource repository. The render device and the sound system are gone and freed
     // their own textures and sounds, so the repository must not call them any more.
     if (g_Repository) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace testing_support {
+
+// A sine tone encoded as Ogg Vorbis in memory (libvorbisenc), for sound tests.
+struct OggTone {
+    int channels = 1;
+    int sampleRate = 44100;
+    float seconds = 0.25f;
+    float frequency = 440.0f;
+    float amplitude = 0.5f;
+};
+
+std::vector<uint8_t> MakeOggTone(const OggTone& tone);
+
+// Writes bytes to a file, creating its folders.
+void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
+
+}  // namespace testing_support
