@@ -59,9 +59,11 @@ public:
 private:
     ALCdevice* device_ = nullptr;
     ALCcontext* context_ = nullptr;
-    ALfloat listenerPosition_[3] = {1.0f, 1.0f, 1.0f};
+    // The listener sits on the sources (all at the origin) facing -z with y up, so a mono
+    // sound plays centred at its full gain.
+    ALfloat listenerPosition_[3] = {0.0f, 0.0f, 0.0f};
     ALfloat listenerVelocity_[3] = {0.0f, 0.0f, 0.0f};
-    ALfloat listenerOrientation_[6] = {1.0f, 1.0f, 2.0f, 0.0f, 0.0f, 0.0f};
+    ALfloat listenerOrientation_[6] = {0.0f, 0.0f, -1.0f, 0.0f, 1.0f, 0.0f};
     ALCenum lastError_ = ALC_NO_ERROR;
     std::vector<std::unique_ptr<ZC_SOUND_STREAM>> streams_;
     ZC_SOUND_FACTORY factory_{*this};

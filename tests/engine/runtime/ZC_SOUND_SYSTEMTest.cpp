@@ -152,20 +152,22 @@ WavData ReadWav16(const std::filesystem::path& path) {
     return wav;
 }
 
+constexpr float kCaptureSeconds = 0.6f;
+constexpr float kCaptureAmplitude = 0.5f;
+
 // Plays one tone through OpenAL Soft's wave writer in a fresh process, because OpenAL Soft
 // reads its configuration once per process.
-TEST(SoundCaptureTest, AToneReachesTheWaveWriterAtItsLengthAndLevel) {
+WavData CaptureTone(int channels) {
     const std::filesystem::path out = testing_support::TestOutputDir();
-    const std::filesystem::path wavPath = out / "sound-capture-tone.wav";
-    const std::filesystem::path confPath = out / "sound-capture-alsoft.conf";
+    const std::string stem = "sound-capture-tone-" + std::to_string(channels) + "ch";
+    const std::filesystem::path wavPath = out / (stem + ".wav");
+    const std::filesystem::path confPath = out / (stem + ".conf");
     std::filesystem::remove(wavPath);
     {
         std::ofstream conf(confPath);
         conf << "[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\n"
              << "frequency = 44100\n[wave]\nfile = " << wavPath.string() << "\n";
     }
-    constexpr float kSeconds = 0.6f;
-    constexpr float kAmplitude = 0.5f;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
@@ -175,10 +177,10 @@ TEST(SoundCaptureTest, AToneReachesTheWaveWriterAtItsLengthAndLevel) {
             {
                 ZC_SOUND_SYSTEM system;
                 if (system.Open() != 1) std::_Exit(2);
-                const auto bytes = MakeOggTone({.channels = 2,
-                                                .seconds = kSeconds,
+                const auto bytes = MakeOggTone({.channels = channels,
+                                                .seconds = kCaptureSeconds,
                                                 .frequency = 440,
-                                                .amplitude = kAmplitude});
+                                                .amplitude = kCaptureAmplitude});
                 ZC_SOUND_STREAM* sound = system.CreateStream(bytes.data(), bytes.size(), 2, false);
                 if (!sound) std::_Exit(3);
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -189,15 +191,19 @@ TEST(SoundCaptureTest, AToneReachesTheWaveWriterAtItsLengthAndLevel) {
             std::_Exit(code);
         },
         ::testing::ExitedWithCode(0), "");
+    return ReadWav16(wavPath);
+}
 
-    const WavData wav = ReadWav16(wavPath);
-    ASSERT_EQ(wav.channels, 2);
-    ASSERT_EQ(wav.rate, 44100);
-    ASSERT_FALSE(wav.samples.empty());
-    // The span that holds sound, and its level.
+struct CaptureLevel {
+    double seconds = 0;
+    double peak = 0;
+    double rms = 0;
+};
+
+// The span that holds sound, and its level.
+CaptureLevel MeasureCapture(const WavData& wav) {
     const int threshold = 1000;
     size_t first = wav.samples.size(), last = 0;
-    double sumSquares = 0.0;
     int peak = 0;
     for (size_t i = 0; i < wav.samples.size(); ++i) {
         const int value = std::abs(static_cast<int>(wav.samples[i]));
@@ -207,13 +213,40 @@ TEST(SoundCaptureTest, AToneReachesTheWaveWriterAtItsLengthAndLevel) {
         }
         peak = std::max(peak, value);
     }
-    ASSERT_LT(first, last) << "the capture holds only silence";
+    CaptureLevel level;
+    if (first >= last) return level;
+    double sumSquares = 0.0;
     for (size_t i = first; i <= last; ++i) sumSquares += double(wav.samples[i]) * wav.samples[i];
-    const double seconds = double(last - first) / wav.channels / wav.rate;
-    const double rms = std::sqrt(sumSquares / double(last - first + 1)) / 32768.0;
-    EXPECT_NEAR(seconds, kSeconds, 0.08);
-    EXPECT_NEAR(peak / 32768.0, kAmplitude, 0.1);
-    EXPECT_NEAR(rms, kAmplitude / std::sqrt(2.0), 0.07);
+    level.seconds = double(last - first) / wav.channels / wav.rate;
+    level.peak = peak / 32768.0;
+    level.rms = std::sqrt(sumSquares / double(last - first + 1)) / 32768.0;
+    return level;
+}
+
+TEST(SoundCaptureTest, AToneReachesTheWaveWriterAtItsLengthAndLevel) {
+    const WavData wav = CaptureTone(2);
+    ASSERT_EQ(wav.channels, 2);
+    ASSERT_EQ(wav.rate, 44100);
+    const CaptureLevel level = MeasureCapture(wav);
+    ASSERT_GT(level.seconds, 0) << "the capture holds only silence";
+    EXPECT_NEAR(level.seconds, kCaptureSeconds, 0.08);
+    EXPECT_NEAR(level.peak, kCaptureAmplitude, 0.1);
+    EXPECT_NEAR(level.rms, kCaptureAmplitude / std::sqrt(2.0), 0.07);
+}
+
+// A mono effect plays centred, not attenuated by a listener placed away from the sources.
+TEST(SoundCaptureTest, AMonoToneIsCentredAtFullGain) {
+    const WavData wav = CaptureTone(1);
+    const CaptureLevel level = MeasureCapture(wav);
+    ASSERT_GT(level.seconds, 0) << "the capture holds only silence";
+    // Constant-power panning to the centre of a stereo output gives each side about 0.7.
+    EXPECT_GT(level.peak, kCaptureAmplitude * 0.6);
+    int left = 0, right = 0;
+    for (size_t i = 0; i + 1 < wav.samples.size(); i += 2) {
+        left = std::max(left, std::abs(static_cast<int>(wav.samples[i])));
+        right = std::max(right, std::abs(static_cast<int>(wav.samples[i + 1])));
+    }
+    EXPECT_NEAR(left, right, 0.05 * std::max(left, right));
 }
 
 }  // namespace
