@@ -3,7 +3,13 @@
 #include <cstdlib>
 
 #include "engine/platform/PlatformClock.h"
+#include "engine/platform/PlatformMessageBox.h"
+#include "engine/runtime/MainThread.h"
+#include "engine/runtime/MessagePump.h"
 #include "engine/runtime/ZCPropertyMap.h"
+#include "engine/runtime/ZC_RENDER_DEVICE.h"
+#include "engine/runtime/ZC_WINDOW.h"
+#include "engine/runtime/ZS_INPUT_STATE.h"
 #include "engine/runtime/ZS_THREAD.h"
 
 namespace ZAR {
@@ -22,11 +28,24 @@ namespace {
 
 // The device's side of a frame; 1 when a frame can begin.
 int BeginDeviceFrame() {
-    return 1;
+    return g_RenderDevice ? g_RenderDevice->BeginFrame() : 1;
 }
-void EndDeviceFrame() {}
-// Key counters, then the window's events (which raise slots 12 to 16).
-void AdvanceInputAndPump() {}
+void EndDeviceFrame() {
+    if (g_RenderDevice) g_RenderDevice->EndFrame();
+}
+// Key counters, then the window's events (which raise slots 12 to 16). Requests that other
+// threads made of the window run first.
+void AdvanceInputAndPump() {
+    if (g_Input) g_Input->Advance();
+    RunMainThreadRequests();
+    PumpMessages();
+}
+
+// Start-up cannot go on: one line on stderr (and a box where one can be shown).
+intptr_t StartFailed(const std::string& reason) {
+    PlatformMessageBox("Cannot start", reason);
+    return kResultFailed;
+}
 
 void DeleteSlot(int slot) {
     delete g_EngineCallbacks.slots[slot];
@@ -74,7 +93,20 @@ intptr_t EngineInit(const std::string& title) {
     if (!g_Settings) EngineGlobalsInit();
     // 1. The title.
     g_Settings->windowTitle = title;
-    // 2. Input state.  3. Main window and desktop size.  4. Render device and display mode.
+    // 2. Input state.
+    g_Input = new ZS_INPUT_STATE;
+    g_PointerPosition = &g_Input->pointer;
+    // 3. Main window and desktop size.
+    g_Window = new ZC_WINDOW(g_Settings->gameWidth, g_Settings->gameHeight);
+    g_Settings->desktopWidth = g_Window->desktopWidth;
+    g_Settings->desktopHeight = g_Window->desktopHeight;
+    if (!g_Window->Create(title)) return StartFailed(g_Window->LastError());
+    // 4. Render device and display mode.
+    g_RenderDevice = new ZC_RENDER_DEVICE;
+    if (g_RenderDevice->Init(0.1f, 0.0f, g_Window) != kResultOk)
+        return StartFailed(g_RenderDevice->LastError());
+    g_RenderDevice->SetDisplayMode(g_Settings->gameWidth, g_Settings->gameHeight,
+                                   g_Settings->fullScreen, g_Settings->keepAspect);
     // 5. The main frame clock writes slot 0.
     g_FrameClock = new ZS_FRAME_CLOCK(&g_EngineCallbacks.frameDelta);
     // 6. Sound system.  7. Resource repository.
@@ -138,6 +170,7 @@ intptr_t ReleaseResourceByName(intptr_t) {
 }
 
 void EngineSetDisplayMode(bool fullScreen) {
+    if (!IsMainThread()) return RunOnMainThread([fullScreen] { EngineSetDisplayMode(fullScreen); });
     ZS_ENGINE_SETTINGS& s = *g_Settings;
     if (s.gameWidth == 1024 && s.gameHeight == 768 && s.fullScreen == fullScreen && s.keepAspect)
         return;
@@ -146,10 +179,23 @@ void EngineSetDisplayMode(bool fullScreen) {
     s.fullScreen = fullScreen;
     s.keepAspect = true;
     // The window's mode, then the render device's.
+    if (g_Window) g_Window->SetMode(1024, 768, fullScreen, true);
+    if (g_RenderDevice) g_RenderDevice->SetDisplayMode(1024, 768, s.fullScreen, s.keepAspect);
 }
 
 int32_t EngineShutdown() {
-    // 1. Sound thread.  2. Input state.  3. Render device.  4. Main window.
+    // 1. Sound thread.
+    // 2. Input state.
+    delete g_Input;
+    g_Input = nullptr;
+    g_PointerPosition = nullptr;
+    // 3. Render device.
+    if (g_RenderDevice) g_RenderDevice->Destroy();
+    delete g_RenderDevice;
+    g_RenderDevice = nullptr;
+    // 4. Main window.
+    delete g_Window;
+    g_Window = nullptr;
     // 5. Main frame clock.
     delete g_FrameClock;
     g_FrameClock = nullptr;
