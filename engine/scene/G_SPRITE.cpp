@@ -3,6 +3,7 @@
 #include "engine/runtime/Color.h"
 #include "engine/runtime/TextUtils.h"
 #include "engine/runtime/Vector.h"
+#include "engine/runtime/ZS_INPUT_STATE.h"
 #include "engine/runtime/ZS_TEXTURE.h"
 #include "engine/scene/SceneResources.h"
 
@@ -169,6 +170,12 @@ bool G_SPRITE::HitTest(float x, float y) const {
     const float left = world.posX - world.pivotX;
     const float top = world.posY - world.pivotY;
     return x >= left && x <= left + width_ && y >= top && y <= top + height_;
+}
+
+bool G_SPRITE::HitTest() const {
+    if (!g_PointerPosition) return false;
+    return HitTest(static_cast<float>(g_PointerPosition->x),
+                   static_cast<float>(g_PointerPosition->y));
 }
 
 }  // namespace ZAR

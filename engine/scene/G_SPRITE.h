@@ -52,6 +52,8 @@ public:
     // Whether the point lies in the axis-aligned rectangle from (world position - pivot),
     // width by height, edges included; rotation and scale are not considered.
     bool HitTest(float x, float y) const;
+    // The same for the pointer of the input state; false without one.
+    bool HitTest() const;
 
 protected:
     void BuildVertices();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/runtime/ZS_INPUT_STATE.h"
 #include "engine/runtime/ZS_TEXTURE.h"
 #include "engine/scene/G_ANIMATION.h"
 #include "engine/scene/G_SPRITE.h"
@@ -128,6 +129,13 @@ TEST_F(SpriteTest, SharedTransformIsSharedByCopiesAndHitTestUsesThePivot) {
     EXPECT_TRUE(sprite.HitTest(118.0f, 28.0f));
     EXPECT_FALSE(sprite.HitTest(118.5f, 20.0f));
     EXPECT_FALSE(sprite.HitTest(101.0f, 20.0f));
+    ZS_VECTOR2i pointer{110, 20};
+    ZS_VECTOR2i* saved = g_PointerPosition;
+    g_PointerPosition = &pointer;
+    EXPECT_TRUE(sprite.HitTest());
+    pointer.y = 40;
+    EXPECT_FALSE(sprite.HitTest());
+    g_PointerPosition = saved;
 }
 
 TEST_F(SpriteTest, DrawUsesTheWorldTransformInOneCall) {
