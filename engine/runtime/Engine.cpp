@@ -1,13 +1,16 @@
 #include "engine/runtime/Engine.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "engine/platform/PlatformClock.h"
 #include "engine/platform/PlatformMessageBox.h"
 #include "engine/runtime/MainThread.h"
 #include "engine/runtime/MessagePump.h"
 #include "engine/runtime/ZCPropertyMap.h"
+#include "engine/runtime/RenderDeviceTextureFactory.h"
 #include "engine/runtime/ZC_RENDER_DEVICE.h"
+#include "engine/runtime/ZC_RESOURCE_REPOSITORY.h"
 #include "engine/runtime/ZC_WINDOW.h"
 #include "engine/runtime/ZS_INPUT_STATE.h"
 #include "engine/runtime/ZS_THREAD.h"
@@ -109,7 +112,12 @@ intptr_t EngineInit(const std::string& title) {
                                    g_Settings->fullScreen, g_Settings->keepAspect);
     // 5. The main frame clock writes slot 0.
     g_FrameClock = new ZS_FRAME_CLOCK(&g_EngineCallbacks.frameDelta);
-    // 6. Sound system.  7. Resource repository.
+    // 6. Sound system.
+    // 7. Resource repository, making its textures on the render device.
+    g_Repository = new ZC_RESOURCE_REPOSITORY;
+    static std::unique_ptr<RenderDeviceTextureFactory> textures;
+    textures = std::make_unique<RenderDeviceTextureFactory>(*g_RenderDevice);
+    g_Repository->SetTextureFactory(textures.get());
     // 8. Engine slots.
     g_EngineCallbacks.slots[kSlotReleaseResource] = CreateCallback(ReleaseResourceByName);
     g_EngineCallbacks.slots[kSlotStepOnce] = CreateCallback(EngineStepOnce);
@@ -199,7 +207,15 @@ int32_t EngineShutdown() {
     // 5. Main frame clock.
     delete g_FrameClock;
     g_FrameClock = nullptr;
-    // 6. Sound system.  7. Resource repository.
+    // 6. Sound system.
+    // 7. Resource repository. The render device and the sound system are gone and freed
+    // their own textures and sounds, so the repository must not call them any more.
+    if (g_Repository) {
+        g_Repository->SetTextureFactory(nullptr);
+        g_Repository->SetSoundFactory(nullptr);
+    }
+    delete g_Repository;
+    g_Repository = nullptr;
     // 8. Command-line map.
     delete g_CommandLine;
     g_CommandLine = nullptr;
