@@ -12,25 +12,16 @@ namespace drawn_testing {
 namespace fs = std::filesystem;
 using namespace ZAR;
 
-ZS_TEXTURE* DeviceTextureFactory::LoadTextureFromMemory(const uint8_t* bytes, size_t size,
-                                                        const std::string&) {
-    return g_RenderDevice ? g_RenderDevice->LoadTextureFromMemory(bytes, size) : nullptr;
-}
-
-void DeviceTextureFactory::ReleaseTexture(ZS_TEXTURE* texture) {
-    if (g_RenderDevice) g_RenderDevice->ReleaseTexture(texture);
-}
-
-ZS_TEXTURE* DeviceTextureFactory::DefaultTexture() {
-    return g_RenderDevice ? g_RenderDevice->DefaultTexture() : nullptr;
-}
-
 SceneResources::SceneResources() : previousFolder_(fs::current_path()), temp_("drawn") {
     fs::create_directories(Resources());
     fs::current_path(temp_.path());
     ResetPathsForTesting();
     GetPaths();
-    repository_.SetTextureFactory(&factory_);
+    EXPECT_NE(g_RenderDevice, nullptr) << "make the render device first";
+    if (g_RenderDevice) {
+        factory_ = std::make_unique<RenderDeviceTextureFactory>(*g_RenderDevice);
+        repository_.SetTextureFactory(factory_.get());
+    }
     previousRepository_ = g_Repository;
     g_Repository = &repository_;
 }

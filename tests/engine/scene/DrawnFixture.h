@@ -8,26 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/RenderDeviceTextureFactory.h"
 #include "engine/runtime/ZC_RECORDING_BACKEND.h"
 #include "engine/runtime/ZC_RENDER_DEVICE.h"
 #include "engine/runtime/ZC_RESOURCE_REPOSITORY.h"
-#include "engine/runtime/ZITextureFactory.h"
 #include "tests/support/TestPaths.h"
 
 namespace drawn_testing {
 
-// The repository's textures, made and freed by the engine's render device.
-class DeviceTextureFactory : public ZAR::ZITextureFactory {
-public:
-    ZAR::ZS_TEXTURE* LoadTextureFromMemory(const uint8_t* bytes, size_t size,
-                                           const std::string& name) override;
-    void ReleaseTexture(ZAR::ZS_TEXTURE* texture) override;
-    ZAR::ZS_TEXTURE* DefaultTexture() override;
-};
-
 // A temporary start-up folder with its Resources folder made current, and a resource
-// repository at g_Repository whose textures come from g_RenderDevice. The previous folder and
-// repository come back at the end.
+// repository at g_Repository whose textures come from g_RenderDevice (which must exist first
+// and outlive it). The previous folder and repository come back at the end.
 class SceneResources {
 public:
     SceneResources();
@@ -54,7 +45,7 @@ public:
 private:
     std::filesystem::path previousFolder_;
     testing_support::TempDir temp_;
-    DeviceTextureFactory factory_;
+    std::unique_ptr<ZAR::RenderDeviceTextureFactory> factory_;
     ZAR::ZC_RESOURCE_REPOSITORY repository_;
     ZAR::ZC_RESOURCE_REPOSITORY* previousRepository_ = nullptr;
 };
