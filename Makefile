@@ -2,12 +2,13 @@
 # make test  - install what is missing, build and run the suite: normal and sanitized
 # make bench - build and run the benchmarks
 # make fonts - re-bake the game's bitmap fonts into Resources/data/share/font (docs/fonts.md)
+# make art   - rebuild the game's art and sounds under Resources/data (docs/art.md)
 JOBS  ?= $(shell nproc)
 BUILD ?= build
 ASAN  ?= build-asan
 CMAKE_FLAGS ?=
 
-.PHONY: play test build build-asan test-normal test-asan fuzz bench fonts deps test-deps format clean
+.PHONY: play test build build-asan test-normal test-asan fuzz bench fonts art deps test-deps format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -51,8 +52,15 @@ fonts: test-deps
 	$(BUILD)-fonts/fontbake preview Resources/data/share/font $(BUILD)-fonts/preview.png
 	@echo "fonts: look at $(BUILD)-fonts/preview.png"
 
+art:
+	@scripts/install-deps.sh --tools
+	python3 tools/art/make_art.py
+	cmake -S tools/sound -B $(BUILD)-art -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD)-art -j $(JOBS)
+	./$(BUILD)-art/make_sounds Resources
+
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-test $(ASAN) $(BUILD)-bench $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-test $(ASAN) $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-art
