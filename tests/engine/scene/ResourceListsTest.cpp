@@ -219,3 +219,16 @@ TEST_F(ResourceListsTest, ShippedFontsListLoadsTheGamesFonts) {
     }
     library.ReleaseTextures();
 }
+
+TEST_F(ResourceListsTest, ShippedCursorNamesATextureThatLoads) {
+    resources.CopyShipped("data/share/main/other/gCursor.xml");
+    resources.CopyShipped("data/share/main/gui/cursor.png");
+    ASSERT_EQ(resources.Mount("data/share/main/other"), 1);
+    ASSERT_EQ(resources.Mount("data/share/main/gui"), 1);
+    ZS_GAME_CURSOR cursor;
+    ASSERT_TRUE(cursor.Load("data/share/main/other gCursor.xml"));
+    cursor.sprite->AcquireTexture();
+    EXPECT_TRUE(cursor.sprite->HasRealTexture());
+    EXPECT_GT(cursor.sprite->Width(), 0.0f);
+    EXPECT_EQ(cursor.sprite->transform->pivotX, 0.0f);
+}
