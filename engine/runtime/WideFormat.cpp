@@ -64,9 +64,10 @@ int FormatWideV(wchar_t* buffer, size_t capacity, const wchar_t* format, const F
     if (capacity == 0 || !format || !buffer) return 0;
     Writer out(buffer, capacity);
     size_t next = 0;
+    bool cut = false;  // a conversion's text did not fit
     const wchar_t* p = format;
     while (*p) {
-        if (out.Full()) return -1;
+        if (out.Full() || cut) return -1;
         if (*p != L'%') {
             out.Put(*p++);
             continue;
@@ -95,7 +96,7 @@ int FormatWideV(wchar_t* buffer, size_t capacity, const wchar_t* format, const F
                 out.Truncate(conversionStart);
                 return 0;
             }
-            out.Put(Pad(std::to_wstring(args[next++].Int()), width, zero ? L'0' : L' '));
+            cut = !out.Put(Pad(std::to_wstring(args[next++].Int()), width, zero ? L'0' : L' '));
         } else if (letter == L's') {
             const std::wstring* text = next < count ? args[next].Text() : nullptr;
             if (!text) {
@@ -103,7 +104,7 @@ int FormatWideV(wchar_t* buffer, size_t capacity, const wchar_t* format, const F
                 return 0;
             }
             ++next;
-            out.Put(Pad(*text, width, L' '));
+            cut = !out.Put(Pad(*text, width, L' '));
         } else if (letter == L'f') {
             if (next >= count || args[next].IsText()) {
                 out.Truncate(conversionStart);
@@ -113,12 +114,12 @@ int FormatWideV(wchar_t* buffer, size_t capacity, const wchar_t* format, const F
             if (spec.size() > 31) spec = L"%f";
             wchar_t text[64];
             const int n = std::swprintf(text, 64, spec.c_str(), args[next++].Double());
-            if (n > 0) out.Put(std::wstring(text, static_cast<size_t>(n < 63 ? n : 63)));
+            if (n > 0) cut = !out.Put(std::wstring(text, static_cast<size_t>(n < 63 ? n : 63)));
         } else {
             out.Put(letter);
         }
     }
-    return *p ? -1 : static_cast<int>(out.Length());
+    return (*p || cut) ? -1 : static_cast<int>(out.Length());
 }
 
 std::wstring FormatWideString(const std::wstring& format, std::initializer_list<FormatArg> args) {

@@ -95,6 +95,8 @@ TEST(TextFormat, RefusesMissingAndMismatchedArguments) {
     EXPECT_EQ(FormatWide(buffer, 64, nullptr), 0);
     EXPECT_EQ(FormatWide(buffer, 3, L"%5sz", {L"ab"}), -1);
     EXPECT_STREQ(buffer, L"  ");
+    EXPECT_EQ(FormatWide(buffer, 3, L"%5s", {L"ab"}), -1);  // the last conversion was cut
+    EXPECT_EQ(FormatWide(buffer, 4, L"%3d", {123}), 3);     // an exact fit is not a cut
 }
 
 TEST(TextUtf8, RoundTripAndReplacement) {
