@@ -1,12 +1,13 @@
 # make play  - install what is missing, build, run the game from ./Resources
 # make test  - install what is missing, build and run the suite: normal and sanitized
 # make bench - build and run the benchmarks
+# make levels - rebuild the level packs in Resources/ from tools/levels/puzzles (and docs/data.md)
 JOBS  ?= $(shell nproc)
 BUILD ?= build
 ASAN  ?= build-asan
 CMAKE_FLAGS ?=
 
-.PHONY: play test build build-asan test-normal test-asan fuzz bench deps test-deps format clean
+.PHONY: play test build levels build-asan test-normal test-asan fuzz bench deps test-deps format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -42,6 +43,11 @@ bench: test-deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DNONOGRAMS_TESTS=OFF -DNONOGRAMS_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	@for b in $(BUILD)-bench/bench/bench_*; do echo "== $$b"; $$b; done
+
+levels: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNONOGRAMS_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target levels
+	./$(BUILD)/tools/levels/levels build tools/levels/puzzles Resources docs/data.md
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -62,6 +62,8 @@ struct PuzzleReport {
     int columns = 0;
     int rows = 0;
     int passes = 0;
+    int mostRowRuns = 0;
+    int mostColumnRuns = 0;
 };
 
 // Writes the whole pack folder under the Resources folder: level files, "main/pack.xml",

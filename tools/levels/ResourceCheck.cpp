@@ -103,7 +103,8 @@ void CheckPack(const fs::path& resources, const std::string& pack, const LayoutM
                  " of the other levels, so the clue numbers would not line up");
         LevelFile level;
         ReadLevelFile(folder / file, level, error);
-        report.puzzles.push_back({pack, file, level.title, level.columns, level.rows, passes});
+        report.puzzles.push_back({pack, file, level.title, level.columns, level.rows, passes,
+                                  MostRowRuns(level.picture), MostColumnRuns(level.picture)});
     }
 }
 

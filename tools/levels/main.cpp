@@ -3,6 +3,8 @@
 //   levels build <puzzle folder> <Resources folder> [<doc file>]
 //   levels check <Resources folder>
 //   levels solve <puzzle source file>...
+//   levels fix <puzzle source file>...     (solve, and propose cell changes for the unsolved)
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -31,6 +33,19 @@ std::string PuzzleTable(const std::vector<PuzzleReport>& puzzles) {
     for (const PuzzleReport& p : puzzles)
         out << "| " << p.pack << " | " << p.file << " | " << p.name << " | " << p.columns << "x"
             << p.rows << " | " << p.passes << " |\n";
+    int mostRow = 0;
+    int mostColumn = 0;
+    for (const PuzzleReport& p : puzzles) {
+        mostRow = std::max(mostRow, p.mostRowRuns);
+        mostColumn = std::max(mostColumn, p.mostColumnRuns);
+    }
+    LayoutMetrics m;
+    out << "\nMost numbers in one row: " << mostRow << " (they take "
+        << m.rowNumbersDistance + (mostRow - 1) * m.rowNumbersInterval + m.rowNumberHalfWidth
+        << " pixels left of the board); in one column: " << mostColumn << " (they take "
+        << m.columnNumbersDistance + (mostColumn - 1) * m.columnNumbersInterval +
+               m.columnNumberHalfHeight
+        << " pixels above it).\n";
     return out.str();
 }
 
@@ -49,6 +64,21 @@ bool UpdateDocTable(const fs::path& doc, const std::string& table) {
     std::ofstream out(doc, std::ios::binary | std::ios::trunc);
     out << all;
     return static_cast<bool>(out);
+}
+
+// Pack folders without a source are left from a pack that was removed or renamed.
+void RemoveStalePacks(const fs::path& resources, const std::vector<PackSource>& packs) {
+    std::error_code code;
+    for (const auto& entry : fs::directory_iterator(resources, code)) {
+        std::string name = entry.path().filename().string();
+        if (!entry.is_directory() || (!StartsWith(name, "pack") && !StartsWith(name, "tutorial")))
+            continue;
+        bool known = false;
+        for (const PackSource& pack : packs) known = known || pack.folder == name;
+        if (known) continue;
+        std::cerr << "levels: removing " << entry.path().string() << ", which has no source\n";
+        fs::remove_all(entry.path(), code);
+    }
 }
 
 int Build(const fs::path& sources, const fs::path& resources, const fs::path& doc) {
@@ -75,6 +105,7 @@ int Build(const fs::path& sources, const fs::path& resources, const fs::path& do
             return 1;
         }
     }
+    RemoveStalePacks(resources, packs);
     std::string table = PuzzleTable(reports);
     if (!doc.empty() && !UpdateDocTable(doc, table)) {
         std::cerr << "levels: " << doc.string() << ": no puzzle table markers\n";
@@ -125,10 +156,60 @@ void PrintUnsolved(const Picture& picture, const SolveResult& result) {
             changed.cells[i] = !changed.cells[i];
         }
     }
-    if (found) std::cout << "\n";
+    if (found) {
+        std::cout << "\n";
+        return;
+    }
+    // Otherwise the changes that leave the fewest cells open.
+    std::vector<std::pair<int, std::string>> best;
+    for (int row = 0; row < picture.rows; ++row) {
+        for (int column = 0; column < picture.columns; ++column) {
+            size_t i = column + picture.columns * row;
+            changed.cells[i] = !changed.cells[i];
+            int open = SolvePicture(changed).UnknownCount();
+            changed.cells[i] = !changed.cells[i];
+            best.push_back({open, std::string(picture.cells[i] ? "-" : "+") +
+                                      std::to_string(column) + "," + std::to_string(row)});
+        }
+    }
+    std::sort(best.begin(), best.end());
+    std::cout << "    " << result.UnknownCount() << " open; best changes:";
+    for (size_t i = 0; i < best.size() && i < 10; ++i)
+        std::cout << " " << best[i].second << "(" << best[i].first << ")";
+    std::cout << "\n";
 }
 
-int Solve(int count, char** files) {
+// Changes one cell at a time, each time the one that leaves the fewest cells open, until line
+// logic solves the picture; prints the result for the author to judge.
+void SuggestFix(const Picture& picture) {
+    Picture changed = picture;
+    std::string steps;
+    for (int step = 0; step < 16; ++step) {
+        int bestOpen = SolvePicture(changed).UnknownCount();
+        size_t bestCell = changed.cells.size();
+        for (size_t i = 0; i < changed.cells.size(); ++i) {
+            changed.cells[i] = !changed.cells[i];
+            SolveResult result = SolvePicture(changed);
+            int open = MatchesPicture(result, changed) ? 0 : std::max(1, result.UnknownCount());
+            changed.cells[i] = !changed.cells[i];
+            if (open < bestOpen) bestOpen = open, bestCell = i;
+        }
+        if (bestCell == changed.cells.size()) break;
+        changed.cells[bestCell] = !changed.cells[bestCell];
+        steps += std::string(" ") + (changed.cells[bestCell] ? "+" : "-") +
+                 std::to_string(bestCell % changed.columns) + "," +
+                 std::to_string(bestCell / changed.columns);
+        if (bestOpen == 0) break;
+    }
+    std::cout << "    fix:" << steps << "\n" << changed.name << "\n";
+    for (int row = 0; row < changed.rows; ++row) {
+        for (int column = 0; column < changed.columns; ++column)
+            std::cout << (changed.At(column, row) ? '#' : '.');
+        std::cout << "\n";
+    }
+}
+
+int Solve(int count, char** files, bool fix) {
     int unsolved = 0;
     for (int i = 0; i < count; ++i) {
         PackSource pack;
@@ -150,6 +231,7 @@ int Solve(int count, char** files) {
             if (!ok) {
                 ++unsolved;
                 PrintUnsolved(picture, result);
+                if (fix) SuggestFix(picture);
             }
             if (!fits) std::cout << "    " << error << "\n";
         }
@@ -160,7 +242,8 @@ int Solve(int count, char** files) {
 int Usage() {
     std::cerr << "usage: levels build <puzzle folder> <Resources folder> [<doc file>]\n"
                  "       levels check <Resources folder>\n"
-                 "       levels solve <puzzle source file>...\n";
+                 "       levels solve <puzzle source file>...\n"
+                 "       levels fix <puzzle source file>...\n";
     return 2;
 }
 
@@ -172,6 +255,7 @@ int main(int argc, char** argv) {
     if (command == "build" && (argc == 4 || argc == 5))
         return Build(argv[2], argv[3], argc == 5 ? fs::path(argv[4]) : fs::path());
     if (command == "check" && argc == 3) return Check(argv[2]);
-    if (command == "solve" && argc >= 3) return Solve(argc - 2, argv + 2);
+    if (command == "solve" && argc >= 3) return Solve(argc - 2, argv + 2, false);
+    if (command == "fix" && argc >= 3) return Solve(argc - 2, argv + 2, true);
     return Usage();
 }
