@@ -69,6 +69,7 @@ SolveResult SolveGrid(const std::vector<Runs>& rowRuns, const std::vector<Runs>&
             if (r == LineResult::kChanged) {
                 grid.StoreRow(row, line, dirtyColumns);
                 changed = true;
+                ++result.steps;
             }
         }
         for (int column = 0; column < result.columns; ++column) {
@@ -83,6 +84,7 @@ SolveResult SolveGrid(const std::vector<Runs>& rowRuns, const std::vector<Runs>&
             if (r == LineResult::kChanged) {
                 grid.StoreColumn(column, line, dirtyRows);
                 changed = true;
+                ++result.steps;
             }
         }
         if (!changed) break;

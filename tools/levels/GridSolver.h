@@ -11,6 +11,7 @@ struct SolveResult {
     bool solved = false;         // every cell settled by line logic alone
     bool contradiction = false;  // some line has no arrangement: the clues have no solution
     int passes = 0;              // sweeps over all rows and columns that settled a cell
+    int steps = 0;               // line deductions that settled a cell
     int columns = 0;
     int rows = 0;
     std::vector<CellState> cells;  // row-major

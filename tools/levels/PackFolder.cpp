@@ -254,7 +254,8 @@ bool WritePackFolder(const fs::path& resources, const PackSource& pack, int numb
         std::string file = LevelFileName(i);
         if (!WriteLevelFile(folder / file, picture, layout, error)) return false;
         reports.push_back({pack.folder, file, picture.name, picture.columns, picture.rows,
-                           solved.passes, MostRowRuns(picture), MostColumnRuns(picture)});
+                           solved.passes, solved.steps, MostRowRuns(picture),
+                           MostColumnRuns(picture)});
     }
     if (!WritePages(folder / "main" / kPagesFile, pack.pictures.size(), error)) return false;
     if (!WritePackSettings(folder / "main" / kPackSettingsFile, pack, settings, tutorial, error))

@@ -62,6 +62,7 @@ struct PuzzleReport {
     int columns = 0;
     int rows = 0;
     int passes = 0;
+    int steps = 0;
     int mostRowRuns = 0;
     int mostColumnRuns = 0;
 };

@@ -89,9 +89,9 @@ void CheckPack(const fs::path& resources, const std::string& pack, const LayoutM
         fail("main/pages.xml: " + std::to_string(items) + " items for " +
              std::to_string(files.size()) + " level files");
     for (const std::string& file : files) {
-        int passes = 0;
+        SolveResult solved;
         int cellSize = 0;
-        error = CheckLevelFile(folder / file, metrics, passes, cellSize);
+        error = CheckLevelFile(folder / file, metrics, solved, cellSize);
         if (!error.empty()) {
             fail(file + ": " + error);
             continue;
@@ -103,8 +103,9 @@ void CheckPack(const fs::path& resources, const std::string& pack, const LayoutM
                  " of the other levels, so the clue numbers would not line up");
         LevelFile level;
         ReadLevelFile(folder / file, level, error);
-        report.puzzles.push_back({pack, file, level.title, level.columns, level.rows, passes,
-                                  MostRowRuns(level.picture), MostColumnRuns(level.picture)});
+        report.puzzles.push_back({pack, file, level.title, level.columns, level.rows, solved.passes,
+                                  solved.steps, MostRowRuns(level.picture),
+                                  MostColumnRuns(level.picture)});
     }
 }
 
@@ -119,7 +120,7 @@ void SortAsListed(std::vector<std::string>& names) {
     });
 }
 
-std::string CheckLevelFile(const fs::path& file, const LayoutMetrics& metrics, int& passes,
+std::string CheckLevelFile(const fs::path& file, const LayoutMetrics& metrics, SolveResult& solved,
                            int& cellSize) {
     LevelFile level;
     std::string error;
@@ -132,8 +133,7 @@ std::string CheckLevelFile(const fs::path& file, const LayoutMetrics& metrics, i
     if (level.bonuses > static_cast<unsigned>(filled))
         return std::to_string(level.bonuses) + " bonuses for " + std::to_string(filled) +
                " filled cells";
-    SolveResult solved = SolvePicture(picture);
-    passes = solved.passes;
+    solved = SolvePicture(picture);
     if (!MatchesPicture(solved, picture))
         return "not uniquely solvable by line logic (" + std::to_string(solved.UnknownCount()) +
                " cells left open)";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/levels/BoardLayout.h"
+#include "tools/levels/GridSolver.h"
 #include "tools/levels/PackFolder.h"
 
 namespace levels {
@@ -26,6 +27,6 @@ bool CheckResources(const std::filesystem::path& resources, const LayoutMetrics&
 
 // The checks of one level file; empty when it passes.
 std::string CheckLevelFile(const std::filesystem::path& file, const LayoutMetrics& metrics,
-                           int& passes, int& cellSize);
+                           SolveResult& solved, int& cellSize);
 
 }  // namespace levels

@@ -4,6 +4,7 @@
 //   levels check <Resources folder>
 //   levels solve <puzzle source file>...
 //   levels fix <puzzle source file>...     (solve, and propose cell changes for the unsolved)
+//   levels harder <puzzle source file>...  (propose cell changes that deepen solvable ones)
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -29,10 +30,10 @@ bool StartsWith(const std::string& text, const char* prefix) {
 
 std::string PuzzleTable(const std::vector<PuzzleReport>& puzzles) {
     std::ostringstream out;
-    out << "| pack | file | name | size | passes |\n|---|---|---|---|---|\n";
+    out << "| pack | file | name | size | passes | steps |\n|---|---|---|---|---|---|\n";
     for (const PuzzleReport& p : puzzles)
         out << "| " << p.pack << " | " << p.file << " | " << p.name << " | " << p.columns << "x"
-            << p.rows << " | " << p.passes << " |\n";
+            << p.rows << " | " << p.passes << " | " << p.steps << " |\n";
     int mostRow = 0;
     int mostColumn = 0;
     for (const PuzzleReport& p : puzzles) {
@@ -209,7 +210,28 @@ void SuggestFix(const Picture& picture) {
     }
 }
 
-int Solve(int count, char** files, bool fix) {
+// Single cell changes that keep the picture line-solvable and make it take more passes.
+void SuggestHarder(const Picture& picture, int passes) {
+    std::vector<std::pair<int, std::string>> found;
+    Picture changed = picture;
+    for (size_t i = 0; i < changed.cells.size(); ++i) {
+        changed.cells[i] = !changed.cells[i];
+        SolveResult result = SolvePicture(changed);
+        if (MatchesPicture(result, changed) && result.passes > passes)
+            found.push_back({-result.passes, std::string(changed.cells[i] ? "+" : "-") +
+                                                 std::to_string(i % changed.columns) + "," +
+                                                 std::to_string(i / changed.columns)});
+        changed.cells[i] = !changed.cells[i];
+    }
+    std::sort(found.begin(), found.end());
+    if (found.empty()) return;
+    std::cout << "    harder:";
+    for (size_t i = 0; i < found.size() && i < 16; ++i)
+        std::cout << " " << found[i].second << "(" << -found[i].first << ")";
+    std::cout << "\n";
+}
+
+int Solve(int count, char** files, bool fix, bool harder = false) {
     int unsolved = 0;
     for (int i = 0; i < count; ++i) {
         PackSource pack;
@@ -225,8 +247,8 @@ int Solve(int count, char** files, bool fix) {
             BoardLayout layout;
             bool fits = LayoutBoard(picture, metrics, layout, error);
             std::cout << pack.folder << ": " << picture.name << " " << picture.columns << "x"
-                      << picture.rows << " passes " << result.passes << " clues "
-                      << MostRowRuns(picture) << "/" << MostColumnRuns(picture)
+                      << picture.rows << " passes " << result.passes << " steps " << result.steps
+                      << " clues " << MostRowRuns(picture) << "/" << MostColumnRuns(picture)
                       << (ok ? "" : " NOT SOLVED") << (fits ? "" : " DOES NOT FIT") << "\n";
             if (!ok) {
                 ++unsolved;
@@ -234,6 +256,7 @@ int Solve(int count, char** files, bool fix) {
                 if (fix) SuggestFix(picture);
             }
             if (!fits) std::cout << "    " << error << "\n";
+            if (ok && harder) SuggestHarder(picture, result.passes);
         }
     }
     return unsolved == 0 ? 0 : 1;
@@ -243,7 +266,8 @@ int Usage() {
     std::cerr << "usage: levels build <puzzle folder> <Resources folder> [<doc file>]\n"
                  "       levels check <Resources folder>\n"
                  "       levels solve <puzzle source file>...\n"
-                 "       levels fix <puzzle source file>...\n";
+                 "       levels fix <puzzle source file>...\n"
+                 "       levels harder <puzzle source file>...\n";
     return 2;
 }
 
@@ -257,5 +281,6 @@ int main(int argc, char** argv) {
     if (command == "check" && argc == 3) return Check(argv[2]);
     if (command == "solve" && argc >= 3) return Solve(argc - 2, argv + 2, false);
     if (command == "fix" && argc >= 3) return Solve(argc - 2, argv + 2, true);
+    if (command == "harder" && argc >= 3) return Solve(argc - 2, argv + 2, false, true);
     return Usage();
 }

@@ -27,6 +27,7 @@ TEST(GridSolverTest, SolvesAUniquePictureAndCountsPasses) {
     EXPECT_FALSE(result.contradiction);
     EXPECT_TRUE(MatchesPicture(result, plus));
     EXPECT_EQ(result.passes, 1);
+    EXPECT_EQ(result.steps, 6);  // the middle row, then every column
 
     // The rows settle only the middle cells; the columns then settle the rest, and a second
     // sweep of the rows finishes it.
