@@ -1,13 +1,14 @@
 # make play  - install what is missing, build, run the game from ./Resources
 # make test  - install what is missing, build and run the suite: normal and sanitized
 # make bench - build and run the benchmarks
-# make levels - rebuild the level packs in Resources/ from tools/levels/puzzles (and docs/data.md)
+# make fonts - re-bake the game's bitmap fonts into Resources/data/share/font (docs/fonts.md)
+# make levels - rebuild the level packs in Resources/ from tools/levels/puzzles (docs/data.md)
 JOBS  ?= $(shell nproc)
 BUILD ?= build
 ASAN  ?= build-asan
 CMAKE_FLAGS ?=
 
-.PHONY: play test build levels build-asan test-normal test-asan fuzz bench deps test-deps format clean
+.PHONY: play test build build-asan test-normal test-asan fuzz bench fonts levels deps test-deps format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -44,10 +45,17 @@ bench: test-deps
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	@for b in $(BUILD)-bench/bench/bench_*; do echo "== $$b"; $$b; done
 
+fonts: test-deps
+	cmake -S tools/fontbake -B $(BUILD)-fonts -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD)-fonts -j $(JOBS) --target fontbake
+	$(BUILD)-fonts/fontbake bake tools/fontbake/game-fonts.xml Resources/data/share/font
+	$(BUILD)-fonts/fontbake preview Resources/data/share/font $(BUILD)-fonts/preview.png
+	@echo "fonts: look at $(BUILD)-fonts/preview.png"
+
 levels: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNONOGRAMS_TESTS=OFF $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS) --target levels
-	./$(BUILD)/tools/levels/levels build tools/levels/puzzles Resources docs/data.md
+	cmake -S tools/levels -B $(BUILD)-levels -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD)-levels -j $(JOBS) --target levels
+	$(BUILD)-levels/levels build tools/levels/puzzles Resources docs/data.md
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

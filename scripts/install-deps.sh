@@ -10,7 +10,7 @@ packages=(
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-             libfreetype-dev fonts-dejavu-core)
+             libfreetype-dev libpng-dev fonts-dejavu-core zip)
 fi
 
 missing=()

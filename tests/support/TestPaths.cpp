@@ -1,8 +1,9 @@
 #include "tests/support/TestPaths.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace testing_support {
 

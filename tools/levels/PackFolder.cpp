@@ -60,11 +60,12 @@ pugi::xml_node AddImage(pugi::xml_node parent, int id, const char* texture, int 
     return image;
 }
 
-pugi::xml_node AddLabel(pugi::xml_node parent, int id, const std::string& text, int x, int y) {
+pugi::xml_node AddLabel(pugi::xml_node parent, int id, const std::string& text, int x, int y,
+                        bool small = false) {
     pugi::xml_node label = parent.append_child("WLABEL");
     label.append_attribute("ID") = id;
-    label.append_attribute("FONT") = kCellFont;
-    label.append_attribute("FONT_TEXTURE") = kCellFontTexture;
+    label.append_attribute("FONT") = small ? kSmallFont : kLabelFont;
+    label.append_attribute("FONT_TEXTURE") = small ? kSmallFontTexture : kLabelFontTexture;
     label.append_attribute("TEXT") = text.c_str();
     label.append_child("POSITION").text().set(Pair(x, y).c_str());
     return label;
@@ -125,10 +126,10 @@ bool WritePackSettings(const fs::path& file, const PackSource& pack, const PackS
         AddImage(gui, kGuiOpen, icon.c_str(), kIconSize, kIconSize, 0, 6);
     } else {
         pugi::xml_node open = AddImage(gui, kGuiOpen, icon.c_str(), kIconSize, kIconSize, 0, 6);
-        AddLabel(open.append_child("CONTEXT"), kGuiScore, "0/0", 0, 84);
+        AddLabel(open.append_child("CONTEXT"), kGuiScore, "0/0", 0, 84, true);
         pugi::xml_node close =
             AddImage(gui, kGuiClose, kPackCellLockTexture, kIconSize, kIconSize, 0, 6);
-        AddLabel(close.append_child("CONTEXT"), kGuiRequired, "0", 0, 84);
+        AddLabel(close.append_child("CONTEXT"), kGuiRequired, "0", 0, 84, true);
         pugi::xml_node active = AddImage(gui, kGuiActive, kPackCellActiveTexture, kPackCellWidth,
                                          kPackCellHeight, 0, 0);
         active.append_attribute("VISIBLE") = "0";

@@ -21,8 +21,10 @@ inline constexpr const char* kLevelStarTexture = "level_star.png";
 inline constexpr const char* kPackCellTexture = "pack_cell.png";
 inline constexpr const char* kPackCellLockTexture = "pack_cell_lock.png";
 inline constexpr const char* kPackCellActiveTexture = "pack_cell_active.png";
-inline constexpr const char* kCellFont = "font_cell.xml";
-inline constexpr const char* kCellFontTexture = "font_cell.png";
+inline constexpr const char* kLabelFont = "data/share/font font_button.xml";
+inline constexpr const char* kLabelFontTexture = "data/share/font font_button.png";
+inline constexpr const char* kSmallFont = "data/share/font font_small.xml";
+inline constexpr const char* kSmallFontTexture = "data/share/font font_small.png";
 
 // Widget ids of the level cells and pack cells.
 inline constexpr int kGuiOpen = 1;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace ZAR {
+
+// Shows a modal message box with an OK button (UTF-8 texts). Where no display exists the
+// text goes to stderr. Off the main thread the box has no parent window.
+void PlatformMessageBox(const std::string& caption, const std::string& text);
+
+// Test seam: an empty function restores the real box.
+void SetMessageBoxHandlerForTesting(
+    std::function<void(const std::string& caption, const std::string& text)> handler);
+
+}  // namespace ZAR

@@ -1,0 +1,50 @@
+#include "engine/scene/ZCBot_Move.h"
+
+#include "engine/runtime/ZCPropertyMap.h"
+
+namespace ZAR {
+
+namespace {
+
+float Mix(float a, float b, float t) {
+    if (t <= 0.0f) return a;
+    if (t >= 1.0f) return b;
+    return a + (b - a) * t;
+}
+
+}  // namespace
+
+ZCBot_Move::ZCBot_Move(ZS_TRANSFORM3* target, const ZS_VECTOR3& begin, const ZS_VECTOR3& end,
+                       float time, float delay)
+    : ZCBot(delay), begin(begin), end(end), time(time), target(target) {
+    if (target != nullptr) {
+        target->posX = begin.x;
+        target->posY = begin.y;
+    }
+}
+
+ZCBot_Move* ZCBot_Move::CreateFromProperties(const ZCPropertyMap& description,
+                                             ZS_TRANSFORM3* target) {
+    if (target == nullptr) return nullptr;
+    ZS_VECTOR3 begin;
+    ZS_VECTOR3 end;
+    begin.Parse(description.GetString("position_begin"));
+    end.Parse(description.GetString("position_end"));
+    return new ZCBot_Move(target, begin, end, description.GetFloat("time"),
+                          description.GetFloat("delay"));
+}
+
+int32_t ZCBot_Move::Update(float delta) {
+    elapsed += delta;
+    // A time of 0 (or none given) is the end at once.
+    const float t = time > 0.0f ? elapsed / time : 1.0f;
+    if (target != nullptr) {
+        target->posX = Mix(begin.x, end.x, t);
+        target->posY = Mix(begin.y, end.y, t);
+    }
+    if (elapsed < time) return kBotRunning;
+    CallCompletion();
+    return kBotFinished;
+}
+
+}  // namespace ZAR

@@ -1,0 +1,22 @@
+// Any bytes as a folder file: plain or "zarlzo" packed, read whole or refused.
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/runtime/ResourceLimits.h"
+#include "engine/runtime/ZC_PACKED_FILE.h"
+#include "fuzz/FuzzFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (!WriteFuzzInput(data, size)) return 0;
+    ZAR::ZC_PACKED_FILE file;
+    if (!file.Open(FuzzScratchPath())) return 0;
+    if (file.Size() > ZAR::kMaxResourceBytes) std::abort();
+    // One guard byte after the stored size: a write past it is a bug.
+    std::unique_ptr<uint8_t[]> buffer(new uint8_t[file.Size() + 1]);
+    buffer[file.Size()] = 0xA5;
+    file.Read(buffer.get());
+    if (buffer[file.Size()] != 0xA5) std::abort();
+    file.Close();
+    return 0;
+}

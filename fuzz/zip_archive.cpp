@@ -1,0 +1,25 @@
+// Any bytes as a zip archive: sniffed, listed, and every entry read with and without the
+// archive password, through the position hints and by name.
+#include <cstdint>
+#include <vector>
+
+#include "engine/runtime/ZipArchive.h"
+#include "fuzz/FuzzFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (!WriteFuzzInput(data, size)) return 0;
+    const std::string& path = FuzzScratchPath();
+    ZAR::SniffFileKind(path);
+    std::vector<ZAR::ZS_ARCHIVE_ENTRY> entries;
+    ZAR::ListArchiveEntries(path, entries);
+    size_t tried = 0;
+    for (const ZAR::ZS_ARCHIVE_ENTRY& entry : entries) {
+        if (++tried > 8) break;
+        for (const char* password : {"", "PlenquistByDovrant"}) {
+            ZAR::ZS_RESOURCE_BYTES bytes;
+            ZAR::ReadArchiveEntry(path, entry.name, password, &entry.position, bytes);
+            ZAR::ReadArchiveEntry(path, entry.name, password, nullptr, bytes);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "engine/runtime/ZCPropertyMap.h"
+#include "engine/scene/ZCBot_Animation.h"
+#include "tests/engine/scene/FakeBotTargets.h"
+#include "tests/engine/scene/SceneTestSupport.h"
+
+namespace ZAR {
+namespace {
+
+using namespace scene_test;
+
+TEST(BotAnimation, RestartsOnStartAndFinishesWhenTheAnimationStops) {
+    FrameDeltaScope delta(0.1f);
+    FakeAnimation animation;
+    animation.length = 2;
+    ZCPropertyMap description;
+    std::unique_ptr<ZCBot_Animation> bot(
+        ZCBot_Animation::CreateFromProperties(description, &animation));
+    EXPECT_EQ(SendUpdate(*bot), 0);
+    EXPECT_EQ(animation.restarts, 1);
+    EXPECT_EQ(SendUpdate(*bot), 0);
+    EXPECT_EQ(SendUpdate(*bot), kBotFinished);
+    EXPECT_EQ(animation.updates, 2);
+}
+
+TEST(BotAnimation, NoAnimationNoBot) {
+    ZCPropertyMap description;
+    EXPECT_EQ(ZCBot_Animation::CreateFromProperties(description, nullptr), nullptr);
+}
+
+}  // namespace
+}  // namespace ZAR

@@ -1,0 +1,68 @@
+#include "tests/support/GlTestFixture.h"
+
+#include "engine/platform/PlatformImage.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/ZC_RENDER_DEVICE.h"
+#include "engine/runtime/ZC_WINDOW.h"
+#include "tests/support/TestPaths.h"
+
+namespace testing_support {
+
+uint32_t FrameImage::Argb(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    const uint8_t* p = rgba.data() + (size_t(y) * size_t(width) + size_t(x)) * 4;
+    return uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | uint32_t(p[2]);
+}
+
+FrameImage ReadFrame(ZAR::ZC_RENDER_DEVICE& device) {
+    FrameImage frame;
+    if (!device.ReadFramePixels(frame.rgba, frame.width, frame.height)) frame = {};
+    return frame;
+}
+
+std::filesystem::path WriteFramePng(const FrameImage& frame, const std::string& name) {
+    const std::filesystem::path path = TestOutputDir() / (name + ".png");
+    if (!ZAR::PlatformWritePng(path.string(), frame.width, frame.height, frame.rgba.data()))
+        return {};
+    return path;
+}
+
+void GlTestFixture::SetUp() {
+    savedWindow_ = ZAR::g_Window;
+    savedDevice_ = ZAR::g_RenderDevice;
+    ownedWindow_ = std::make_unique<ZAR::ZC_WINDOW>(1024, 768);
+    ASSERT_TRUE(ownedWindow_->Create("test")) << ownedWindow_->LastError();
+    ownedDevice_ = std::make_unique<ZAR::ZC_RENDER_DEVICE>();
+    ASSERT_EQ(ownedDevice_->Init(0.1f, 0.0f, ownedWindow_.get()), 1) << ownedDevice_->LastError();
+    window = ZAR::g_Window = ownedWindow_.get();
+    device = ZAR::g_RenderDevice = ownedDevice_.get();
+}
+
+void GlTestFixture::TearDown() {
+    if (device && device->InFrame()) device->EndFrame();
+    ownedDevice_.reset();
+    ownedWindow_.reset();
+    ZAR::g_Window = savedWindow_;
+    ZAR::g_RenderDevice = savedDevice_;
+    window = nullptr;
+    device = nullptr;
+}
+
+void GlTestFixture::BeginFrame(uint32_t clearArgb) {
+    ASSERT_NE(device, nullptr);
+    device->clearColor = clearArgb;
+    ASSERT_EQ(device->BeginFrame(), 1);
+}
+
+FrameImage GlTestFixture::CaptureFrame(const std::string& name) {
+    FrameImage frame = ReadFrame(*device);
+    EXPECT_GT(frame.width, 0) << "no frame could be read";
+    EXPECT_FALSE(WriteFramePng(frame, name).empty()) << "cannot write " << name << ".png";
+    return frame;
+}
+
+void GlTestFixture::EndFrame() {
+    device->EndFrame();
+}
+
+}  // namespace testing_support
