@@ -2,13 +2,14 @@
 # make test  - install what is missing, build and run the suite: normal and sanitized
 # make bench - build and run the benchmarks
 # make fonts - re-bake the game's bitmap fonts into Resources/data/share/font (docs/fonts.md)
+# make art   - rebuild the game's art and sounds under Resources/data (docs/art.md)
 # make levels - rebuild the level packs in Resources/ from tools/levels/puzzles (docs/data.md)
 JOBS  ?= $(shell nproc)
 BUILD ?= build
 ASAN  ?= build-asan
 CMAKE_FLAGS ?=
 
-.PHONY: play test build build-asan test-normal test-asan fuzz bench fonts levels deps test-deps format clean
+.PHONY: play test build build-asan test-normal test-asan fuzz bench fonts art levels deps test-deps format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -52,6 +53,13 @@ fonts: test-deps
 	$(BUILD)-fonts/fontbake preview Resources/data/share/font $(BUILD)-fonts/preview.png
 	@echo "fonts: look at $(BUILD)-fonts/preview.png"
 
+art:
+	@scripts/install-deps.sh --tools
+	python3 tools/art/make_art.py
+	cmake -S tools/sound -B $(BUILD)-art -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD)-art -j $(JOBS)
+	./$(BUILD)-art/make_sounds Resources
+
 levels: deps
 	cmake -S tools/levels -B $(BUILD)-levels -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD)-levels -j $(JOBS) --target levels
@@ -61,4 +69,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-test $(ASAN) $(BUILD)-bench $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-test $(ASAN) $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-art

@@ -12,6 +12,10 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
              libfreetype-dev libpng-dev fonts-dejavu-core zip)
 fi
+# The art and sound generators (make art): SVG rendering and Python for the art scripts.
+if [ "${1:-}" = "--tools" ]; then
+  packages+=(librsvg2-bin python3)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
