@@ -3,12 +3,13 @@
 # make bench - build and run the benchmarks
 # make fonts - re-bake the game's bitmap fonts into Resources/data/share/font (docs/fonts.md)
 # make art   - rebuild the game's art and sounds under Resources/data (docs/art.md)
+# make levels - rebuild the level packs in Resources/ from tools/levels/puzzles (docs/data.md)
 JOBS  ?= $(shell nproc)
 BUILD ?= build
 ASAN  ?= build-asan
 CMAKE_FLAGS ?=
 
-.PHONY: play test build build-asan test-normal test-asan fuzz bench fonts art deps test-deps format clean
+.PHONY: play test build build-asan test-normal test-asan fuzz bench fonts art levels deps test-deps format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -58,6 +59,11 @@ art:
 	cmake -S tools/sound -B $(BUILD)-art -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD)-art -j $(JOBS)
 	./$(BUILD)-art/make_sounds Resources
+
+levels: deps
+	cmake -S tools/levels -B $(BUILD)-levels -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD)-levels -j $(JOBS) --target levels
+	$(BUILD)-levels/levels build tools/levels/puzzles Resources docs/data.md
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
