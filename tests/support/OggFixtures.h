@@ -6,7 +6,7 @@
 
 namespace testing_support {
 
-// A sine tone encoded as Ogg Vorbis in memory (libvorbisenc), for sound tests.
+// A sine tone encoded as Ogg Vorbis in memory (the sound tool's encoder), for sound tests.
 struct OggTone {
     int channels = 1;
     int sampleRate = 44100;
