@@ -31,6 +31,9 @@ std::string g_EngineMessage = "Created with Korvane2";
 
 namespace {
 
+// What the repository makes its textures with; lives as long as the render device.
+std::unique_ptr<RenderDeviceTextureFactory> g_DeviceTextures;
+
 // The device's side of a frame; 1 when a frame can begin.
 int BeginDeviceFrame() {
     return g_RenderDevice ? g_RenderDevice->BeginFrame() : 1;
@@ -119,9 +122,8 @@ intptr_t EngineInit(const std::string& title) {
     // 7. Resource repository, making its textures on the render device and its sounds on
     // the sound system.
     g_Repository = new ZC_RESOURCE_REPOSITORY;
-    static std::unique_ptr<RenderDeviceTextureFactory> textures;
-    textures = std::make_unique<RenderDeviceTextureFactory>(*g_RenderDevice);
-    g_Repository->SetTextureFactory(textures.get());
+    g_DeviceTextures = std::make_unique<RenderDeviceTextureFactory>(*g_RenderDevice);
+    g_Repository->SetTextureFactory(g_DeviceTextures.get());
     g_Repository->SetSoundFactory(g_SoundSystem->SoundFactory());
     // 8. Engine slots.
     g_EngineCallbacks.slots[kSlotReleaseResource] = CreateCallback(ReleaseResourceByName);
@@ -207,7 +209,9 @@ int32_t EngineShutdown() {
     delete g_Input;
     g_Input = nullptr;
     g_PointerPosition = nullptr;
-    // 3. Render device.
+    // 3. Render device; the repository makes no more textures with it.
+    if (g_Repository) g_Repository->SetTextureFactory(nullptr);
+    g_DeviceTextures.reset();
     if (g_RenderDevice) g_RenderDevice->Destroy();
     delete g_RenderDevice;
     g_RenderDevice = nullptr;

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/ZC_RENDER_DEVICE.h"
+#include "engine/runtime/ZC_RESOURCE_REPOSITORY.h"
+#include "engine/runtime/ZS_RESOURCE.h"
+#include "engine/runtime/ZS_TEXTURE.h"
 #include "engine/runtime/ZC_WINDOW.h"
+#include "engine/runtime/ZS_PATHS.h"
 #include "engine/runtime/ZS_INPUT_STATE.h"
 
 using namespace ZAR;
@@ -44,6 +49,23 @@ TEST(EngineDisplay, InitOpensTheWindowAndTheDeviceAndShutdownClosesThem) {
     EngineSetDisplayMode(false);
     EXPECT_FALSE(g_Window->fullScreen);
     EXPECT_FALSE(g_RenderDevice->FullScreen());
+
+    // The repository makes its textures on the device, at the image's own size.
+    ASSERT_NE(g_Repository, nullptr);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(SOURCE_DIR);  // the shipped Resources folder
+    ResetPathsForTesting();
+    ASSERT_EQ(g_Repository->MountRepository("data/share/main/gui"), 1);
+    ZS_RESOURCE* heart = g_Repository->Find("heart.png");
+    ASSERT_NE(heart, nullptr);
+    ZS_TEXTURE* texture = heart->GetTexture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_NE(texture, g_RenderDevice->DefaultTexture());
+    EXPECT_EQ(texture->width, 80);
+    EXPECT_EQ(texture->height, 40);
+    EXPECT_TRUE(g_RenderDevice->OwnsTexture(texture));
+    ResetPathsForTesting();
+    std::filesystem::current_path(before);
 
     // One pass of the loop: the pump and a frame.
     g_Settings->renderRate = 0;
