@@ -5,6 +5,12 @@
 
 namespace ZAR {
 
+float ClampedMix(float start, float end, float t) {
+    if (t <= 0.0f) return start;
+    if (t >= 1.0f) return end;
+    return start + (end - start) * t;
+}
+
 void CubicBezierPoint(ZS_VECTOR3& out, const ZS_VECTOR3& p0, const ZS_VECTOR3& p1,
                       const ZS_VECTOR3& p2, const ZS_VECTOR3& p3, float t) {
     if (t == 0.0f) {

@@ -4,6 +4,9 @@
 
 namespace ZAR {
 
+// start at t <= 0, end at t >= 1, in between linear.
+float ClampedMix(float start, float end, float t);
+
 // t = 0 gives p0 exactly, t = 1 gives p3 exactly.
 void CubicBezierPoint(ZS_VECTOR3& out, const ZS_VECTOR3& p0, const ZS_VECTOR3& p1,
                       const ZS_VECTOR3& p2, const ZS_VECTOR3& p3, float t);

@@ -1,18 +1,9 @@
 #include "engine/scene/ZCBot_Move.h"
 
+#include "engine/runtime/Curves.h"
 #include "engine/runtime/ZCPropertyMap.h"
 
 namespace ZAR {
-
-namespace {
-
-float Mix(float a, float b, float t) {
-    if (t <= 0.0f) return a;
-    if (t >= 1.0f) return b;
-    return a + (b - a) * t;
-}
-
-}  // namespace
 
 ZCBot_Move::ZCBot_Move(ZS_TRANSFORM3* target, const ZS_VECTOR3& begin, const ZS_VECTOR3& end,
                        float time, float delay)
@@ -39,8 +30,8 @@ int32_t ZCBot_Move::Update(float delta) {
     // A time of 0 (or none given) is the end at once.
     const float t = time > 0.0f ? elapsed / time : 1.0f;
     if (target != nullptr) {
-        target->posX = Mix(begin.x, end.x, t);
-        target->posY = Mix(begin.y, end.y, t);
+        target->posX = ClampedMix(begin.x, end.x, t);
+        target->posY = ClampedMix(begin.y, end.y, t);
     }
     if (elapsed < time) return kBotRunning;
     CallCompletion();

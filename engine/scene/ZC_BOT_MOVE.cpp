@@ -2,17 +2,9 @@
 
 #include <cmath>
 
+#include "engine/runtime/Curves.h"
+
 namespace ZAR {
-
-namespace {
-
-float Mix(float start, float end, float t) {
-    if (t <= 0.0f) return start;
-    if (t >= 1.0f) return end;
-    return start + (end - start) * t;
-}
-
-}  // namespace
 
 ZC_BOT_MOVE::ZC_BOT_MOVE(ZS_TRANSFORM3* target, const ZS_VECTOR3& end, float duration, float speed,
                          float delay)
@@ -49,9 +41,9 @@ int32_t ZC_BOT_MOVE::Step(float delta) {
         // No duration left to divide by: the end at once.
         const float t = duration_ > 0.0f ? elapsed_ / duration_ : 1.0f;
         if (target_ != nullptr) {
-            target_->posX = Mix(start_.x, end_.x, t);
-            target_->posY = Mix(start_.y, end_.y, t);
-            target_->posZ = Mix(start_.z, end_.z, t);
+            target_->posX = ClampedMix(start_.x, end_.x, t);
+            target_->posY = ClampedMix(start_.y, end_.y, t);
+            target_->posZ = ClampedMix(start_.z, end_.z, t);
         }
         elapsed_ += delta;
         return kBotRunning;

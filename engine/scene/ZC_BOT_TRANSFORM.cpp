@@ -1,14 +1,10 @@
 #include "engine/scene/ZC_BOT_TRANSFORM.h"
 
+#include "engine/runtime/Curves.h"
+
 namespace ZAR {
 
 namespace {
-
-float Mix(float start, float end, float t) {
-    if (t <= 0.0f) return start;
-    if (t >= 1.0f) return end;
-    return start + (end - start) * t;
-}
 
 // The twelve values; the parent stays.
 void WritePlacement(ZS_TRANSFORM3& into, const ZS_TRANSFORM3& from) {
@@ -51,18 +47,18 @@ int32_t ZC_BOT_TRANSFORM::Step(float delta) {
     ZS_TRANSFORM3& x = *target_;
     const ZS_TRANSFORM3& a = start_;
     const ZS_TRANSFORM3& b = end_;
-    x.posX = Mix(a.posX, b.posX, t);
-    x.posY = Mix(a.posY, b.posY, t);
-    x.posZ = Mix(a.posZ, b.posZ, t);
-    x.scaleX = Mix(a.scaleX, b.scaleX, t);
-    x.scaleY = Mix(a.scaleY, b.scaleY, t);
-    x.scaleZ = Mix(a.scaleZ, b.scaleZ, t);
-    x.rotX = Mix(a.rotX, b.rotX, t);
-    x.rotY = Mix(a.rotY, b.rotY, t);
-    x.rotZ = Mix(a.rotZ, b.rotZ, t);
-    x.pivotX = Mix(a.pivotX, b.pivotX, t);
-    x.pivotY = Mix(a.pivotY, b.pivotY, t);
-    x.pivotZ = Mix(a.pivotZ, b.pivotZ, t);
+    x.posX = ClampedMix(a.posX, b.posX, t);
+    x.posY = ClampedMix(a.posY, b.posY, t);
+    x.posZ = ClampedMix(a.posZ, b.posZ, t);
+    x.scaleX = ClampedMix(a.scaleX, b.scaleX, t);
+    x.scaleY = ClampedMix(a.scaleY, b.scaleY, t);
+    x.scaleZ = ClampedMix(a.scaleZ, b.scaleZ, t);
+    x.rotX = ClampedMix(a.rotX, b.rotX, t);
+    x.rotY = ClampedMix(a.rotY, b.rotY, t);
+    x.rotZ = ClampedMix(a.rotZ, b.rotZ, t);
+    x.pivotX = ClampedMix(a.pivotX, b.pivotX, t);
+    x.pivotY = ClampedMix(a.pivotY, b.pivotY, t);
+    x.pivotZ = ClampedMix(a.pivotZ, b.pivotZ, t);
     return kBotRunning;
 }
 
