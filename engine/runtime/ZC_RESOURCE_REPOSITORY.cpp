@@ -158,7 +158,8 @@ ZS_REPOSITORY* ZC_RESOURCE_REPOSITORY::FindRepository(const std::string& name) c
 bool ZC_RESOURCE_REPOSITORY::ReleaseLoadedObject(const void* object) {
     ZS_RESOURCE* resource = FindByObject(object);
     if (!resource) return false;
-    --resource->referenceCount;
+    // A release nobody took stops at 0, so a later holder's count still keeps it.
+    if (resource->referenceCount > 0) --resource->referenceCount;
     return resource->referenceCount < 1;
 }
 
