@@ -47,7 +47,13 @@ int ZC_RESOURCE_REPOSITORY::LoadMain() {
     ListDirectory(GetPaths().resources, kListFiles, "*", names);
     if (names.empty()) return 0;
     for (auto it = names.rbegin(); it != names.rend(); ++it) {
-        if (!Find(*it)) main_[*it] = NewResource(*it, "");
+        // An entry still held since an unmount is mounted again, so it is no longer to go.
+        const auto held = main_.find(*it);
+        if (held != main_.end()) {
+            held->second->unloadMark = false;
+        } else if (!Find(*it)) {
+            main_[*it] = NewResource(*it, "");
+        }
     }
     if (main_.empty()) g_EngineMessage = "Main repository is empty";
     RaiseSlot(kSlotResourcesNotice);

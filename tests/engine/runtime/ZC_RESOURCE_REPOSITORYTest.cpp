@@ -190,6 +190,20 @@ TEST_F(RepositoryTest, UnmountingWhileHeldKeepsTheRepository) {
     EXPECT_TRUE(repository_.UnmountRepository("pack")) << "nothing left to unmount";
 }
 
+TEST_F(RepositoryTest, RemountingTheMainRepositoryKeepsAHeldEntryMounted) {
+    folder_.Write("main.xml", "<main/>");
+    ASSERT_EQ(Mount(""), 1);
+    pugi::xml_document* main = Find("main.xml")->GetXml();
+    ++Find("main.xml")->referenceCount;
+    EXPECT_FALSE(repository_.UnmountRepository(""));
+    EXPECT_EQ(Mount(""), 1);
+
+    repository_.ReleaseLoadedObject(main);
+    repository_.CollectResourceGarbage();
+    ASSERT_NE(Find("main.xml"), nullptr) << "mounted again, so not unloaded";
+    EXPECT_EQ(RootName(Find("main.xml")->GetXml()), "main");
+}
+
 TEST_F(RepositoryTest, XmlFromFoldersAndArchivesWithThePasswordCopiedAtMount) {
     folder_.Write("broken.xml", "<open><unclosed></open>");
     folder_.Write("empty.xml", "");
