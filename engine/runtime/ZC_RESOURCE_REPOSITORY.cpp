@@ -47,7 +47,13 @@ int ZC_RESOURCE_REPOSITORY::LoadMain() {
     ListDirectory(GetPaths().resources, kListFiles, "*", names);
     if (names.empty()) return 0;
     for (auto it = names.rbegin(); it != names.rend(); ++it) {
-        if (!Find(*it)) main_[*it] = NewResource(*it, "");
+        // An entry still held since an unmount is mounted again, so it is no longer to go.
+        const auto held = main_.find(*it);
+        if (held != main_.end()) {
+            held->second->unloadMark = false;
+        } else if (!Find(*it)) {
+            main_[*it] = NewResource(*it, "");
+        }
     }
     if (main_.empty()) g_EngineMessage = "Main repository is empty";
     RaiseSlot(kSlotResourcesNotice);
@@ -158,7 +164,8 @@ ZS_REPOSITORY* ZC_RESOURCE_REPOSITORY::FindRepository(const std::string& name) c
 bool ZC_RESOURCE_REPOSITORY::ReleaseLoadedObject(const void* object) {
     ZS_RESOURCE* resource = FindByObject(object);
     if (!resource) return false;
-    --resource->referenceCount;
+    // A release nobody took stops at 0, so a later holder's count still keeps it.
+    if (resource->referenceCount > 0) --resource->referenceCount;
     return resource->referenceCount < 1;
 }
 

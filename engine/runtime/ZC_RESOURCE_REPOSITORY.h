@@ -51,8 +51,8 @@ public:
     ZS_RESOURCE* FindByObject(const void* object) const;
     ZS_REPOSITORY* FindRepository(const std::string& name) const;
 
-    // Drop one reference to a loaded object: false when no resource holds it; true when the
-    // count is now below 1.
+    // Drop one reference to a loaded object (never below 0): false when no resource holds it; true
+    // when the count is now below 1.
     bool ReleaseLoadedObject(const void* object);
     bool ReleaseResourceRef(const void* object) { return ReleaseLoadedObject(object); }
     // The same for a texture; nothing (false) for the default texture.

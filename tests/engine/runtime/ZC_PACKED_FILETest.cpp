@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/runtime/ZC_PACKED_FILE.h"
 #include "tests/engine/runtime/ResourceFixture.h"
@@ -85,13 +86,16 @@ TEST(ZC_PACKED_FILE, RejectsBlocksThatDoNotUnpackToTheStoredSize) {
     folder.Write("corrupt", corrupt);
     folder.Write("stored-smaller", PackLzoWithStoredSize(plain, 4000));
     folder.Write("stored-larger", PackLzoWithStoredSize(plain, 6000));
-    folder.Write("no-block", ToBytes("zarlzo\x00\x00\x00\x00"));
+    folder.Write("no-block", ToBytes(std::string("zarlzo\0\0\0\0", 10)));
 
     Bytes out;
     for (const char* name : {"truncated", "corrupt", "stored-smaller", "stored-larger"}) {
         EXPECT_FALSE(ReadAll(PathOf(folder, name), out)) << name;
     }
-    EXPECT_FALSE(ReadAll(PathOf(folder, "no-block"), out));
+    ZC_PACKED_FILE noBlock;
+    ASSERT_TRUE(noBlock.Open(PathOf(folder, "no-block"))) << "a whole header with size 0";
+    EXPECT_EQ(noBlock.Size(), 0u);
+    EXPECT_FALSE(ReadAll(PathOf(folder, "no-block"), out)) << "but no block to unpack";
 }
 
 }  // namespace

@@ -145,6 +145,21 @@ TEST_F(RepositoryTest, CountsReferencesAndCollectsWhatNobodyHolds) {
     EXPECT_EQ(RootName(resource->GetXml()), "second") << "parsed again";
 }
 
+TEST_F(RepositoryTest, AReleaseWithoutAHolderNeverDrivesTheCountBelowZero) {
+    folder_.Write("doc.xml", "<doc/>");
+    ASSERT_EQ(Mount(""), 1);
+    ZS_RESOURCE* resource = Find("doc.xml");
+    pugi::xml_document* document = resource->GetXml();
+    ASSERT_NE(document, nullptr);
+    EXPECT_TRUE(repository_.ReleaseLoadedObject(document)) << "one release too many";
+    EXPECT_EQ(resource->referenceCount, 0);
+
+    ++resource->referenceCount;  // a real holder takes it
+    repository_.CollectResourceGarbage();
+    EXPECT_TRUE(resource->loaded) << "the holder's document is not freed";
+    EXPECT_EQ(resource->GetXml(), document);
+}
+
 TEST_F(RepositoryTest, UnmountingWhileHeldKeepsTheRepository) {
     folder_.Write("pack/level.xml", "<level/>");
     folder_.Write("pack/spare.xml", "<spare/>");
@@ -173,6 +188,20 @@ TEST_F(RepositoryTest, UnmountingWhileHeldKeepsTheRepository) {
     EXPECT_EQ(repository_.FindRepository("pack"), nullptr);
     EXPECT_EQ(Find("level.xml"), nullptr);
     EXPECT_TRUE(repository_.UnmountRepository("pack")) << "nothing left to unmount";
+}
+
+TEST_F(RepositoryTest, RemountingTheMainRepositoryKeepsAHeldEntryMounted) {
+    folder_.Write("main.xml", "<main/>");
+    ASSERT_EQ(Mount(""), 1);
+    pugi::xml_document* main = Find("main.xml")->GetXml();
+    ++Find("main.xml")->referenceCount;
+    EXPECT_FALSE(repository_.UnmountRepository(""));
+    EXPECT_EQ(Mount(""), 1);
+
+    repository_.ReleaseLoadedObject(main);
+    repository_.CollectResourceGarbage();
+    ASSERT_NE(Find("main.xml"), nullptr) << "mounted again, so not unloaded";
+    EXPECT_EQ(RootName(Find("main.xml")->GetXml()), "main");
 }
 
 TEST_F(RepositoryTest, XmlFromFoldersAndArchivesWithThePasswordCopiedAtMount) {
