@@ -37,10 +37,16 @@ bool ZCLanguage::MountWithFallback(const std::string& language) {
     return TryMount(language) || TryMount(defaultLanguage) || TryMount(fallbackLanguage);
 }
 
+bool IsLanguageName(const std::string& language) {
+    if (language.empty() || language == "." || language == "..") return false;
+    return language.find_first_of("/\\") == std::string::npos;
+}
+
 bool ZCLanguage::TryMount(const std::string& language) {
-    // An empty name would mount the base folder itself.
+    // A language is one folder name: an empty name would mount the base folder itself, and a
+    // name with a separator or dots would reach outside it.
     ZC_RESOURCE_REPOSITORY* repository = Repository();
-    if (language.empty() || !repository) return false;
+    if (!IsLanguageName(language) || !repository) return false;
     const std::string folder = MakePath(language);
     std::error_code error;
     if (!std::filesystem::exists(GetPaths().resources + folder, error)) return false;

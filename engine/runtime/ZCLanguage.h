@@ -43,4 +43,7 @@ private:
     pugi::xml_document* document_ = nullptr;
 };
 
+// Whether the text can name a language folder: one non-empty path component.
+bool IsLanguageName(const std::string& language);
+
 }  // namespace ZAR

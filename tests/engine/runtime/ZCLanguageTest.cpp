@@ -119,3 +119,15 @@ TEST_F(LanguageTest, UnmountGivesTheDocumentBackAndFreesIt) {
 }
 
 }  // namespace
+
+TEST_F(LanguageTest, ALanguageIsOneFolderNameNeverAPath) {
+    folder_.Write("secret/strings.xml", StringsXml("outside"));
+    for (const char* name : {"../secret", "..", ".", "en/../../secret", "en\\..", "/etc"}) {
+        EXPECT_FALSE(IsLanguageName(name)) << name;
+        EXPECT_FALSE(language_.TryMount(name)) << name;
+    }
+    EXPECT_TRUE(repository_.Repositories().empty());
+    // A bad name falls back to the default language.
+    EXPECT_EQ(Hello(language_.Select("../secret")), "Hello");
+    EXPECT_TRUE(IsLanguageName("ru"));
+}
