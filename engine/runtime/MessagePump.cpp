@@ -69,7 +69,8 @@ void HandlePlatformEvent(ZS_INPUT_STATE& input, const ZC_WINDOW* window,
 }
 
 void PumpMessages(ZS_INPUT_STATE& input, const ZC_WINDOW* window) {
-    static thread_local std::vector<PlatformEvent> events;
+    // Its own list: a handler may pump again (stepping the engine) while this one runs.
+    std::vector<PlatformEvent> events;
     PlatformPollEvents(events);
     for (const PlatformEvent& event : events) HandlePlatformEvent(input, window, event);
 }

@@ -110,6 +110,7 @@ bool ZC_RENDER_DEVICE::ResetDevice() {
     batchIndexCount_ = 0;
     pointRing_ = 0;
     state_ = kResetState;
+    currentCamera_ = &firstCamera_;  // the reset word names the first camera
     ApplyFixedStates();
     ProcessTextureRequests();
     UpdateLetterbox();

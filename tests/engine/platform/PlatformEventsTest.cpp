@@ -132,6 +132,30 @@ TEST_F(PumpTest, CountersChangeBeforeTheirSlotIsRaised) {
     EXPECT_EQ(input.keys['A'], 0);
 }
 
+TEST_F(PumpTest, AHandlerThatPumpsAgainLosesNoEvent) {
+    // A press handler that steps the engine pumps again from inside the pump.
+    static ZS_INPUT_STATE* state;
+    static std::vector<intptr_t> seen;
+    state = &input;
+    seen.clear();
+    delete g_EngineCallbacks.slots[kSlotKeyDown];
+    g_EngineCallbacks.slots[kSlotKeyDown] = CreateCallback([](intptr_t code) -> intptr_t {
+        seen.push_back(code);
+        if (code == 'A') {
+            for (int i = 0; i < 40; ++i) Down(SDLK_c);
+            PumpMessages(*state, nullptr);
+        }
+        return 0;
+    });
+    Down(SDLK_a);
+    Down(SDLK_b);
+    PumpMessages(input, window);
+    ASSERT_EQ(seen.size(), 42u);
+    EXPECT_EQ(seen.front(), 'A');
+    EXPECT_EQ(seen[1], 'C');
+    EXPECT_EQ(seen.back(), 'B');
+}
+
 TEST_F(PumpTest, HeldKeysClimbAndWrapBelow126) {
     Down(SDLK_SPACE);
     PumpMessages(input, window);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -310,6 +311,36 @@ TEST_F(RenderDeviceTest, FramesOpenOnceAndALostDeviceSkipsUntilItIsReset) {
     backend->failClear = false;
     backend->failBeginScene = true;
     EXPECT_EQ(device->BeginFrame(), 0);
+}
+
+TEST_F(RenderDeviceTest, AResetMakesTheFirstCameraCurrentWithItsStateWord) {
+    ZC_WINDOW window(1024, 768);
+    window.desktopWidth = 1920;
+    window.desktopHeight = 1080;
+    auto owned = std::make_unique<Backend>();
+    Backend* b = owned.get();
+    ZC_RENDER_DEVICE dev(std::move(owned));
+    ASSERT_EQ(dev.Init(0.1f, 0.0f, &window), 1);
+    ZS_TEXTURE* tex = dev.CreateTexture(4, 4);
+    const auto v = QuadVertices(0, 0);
+    ASSERT_EQ(dev.BeginFrame(), 1);
+    dev.DrawVertices(v.data(), tex, kQuadState, 4, kQuadIndices, 6);  // second camera
+    dev.EndFrame();
+    EXPECT_EQ(dev.CurrentCamera(), &dev.SecondCamera());
+
+    dev.SetDisplayMode(1024, 768, true, true);  // resets: the word says first camera
+    EXPECT_EQ(dev.CurrentState(), ZC_RENDER_DEVICE::kResetState);
+    EXPECT_EQ(dev.CurrentCamera(), &dev.FirstCamera());
+    dev.SecondCamera().view = ZS_MATRIX4::Translation(300, 0, 0);  // the cameras now differ
+    b->ClearRecord();
+    ASSERT_EQ(dev.BeginFrame(), 1);
+    dev.DrawVertices(v.data(), tex, kQuadState | RS::kFirstCamera, 4, kQuadIndices, 6);
+    dev.EndFrame();
+    ASSERT_EQ(b->draws.size(), 1u);
+    const ZS_MATRIX4 expected = ZS_MATRIX4::Product(
+        ZS_MATRIX4::Product(dev.FirstCamera().view, ZC_RENDER_DEVICE::ViewMatrix()),
+        dev.ProjectionMatrix());
+    EXPECT_EQ(std::memcmp(&b->draws[0].state.transform, &expected, sizeof expected), 0);
 }
 
 TEST_F(RenderDeviceTest, FullScreenLetterboxScalesTheProjection) {
