@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "engine/runtime/ZS_CALLBACK.h"
 
 namespace ZAR {
@@ -38,9 +40,13 @@ extern ZS_ENGINE_CALLBACKS g_EngineCallbacks;
 intptr_t RaiseSlot(int slot);
 intptr_t RaiseSlot(int slot, intptr_t argument);
 
-// The last frame delta in seconds (slot 0).
+// The last frame delta in seconds (slot 0). The sound thread reads it while the main thread
+// writes it, so both go through an atomic reference.
 inline float FrameDelta() {
-    return g_EngineCallbacks.frameDelta;
+    return std::atomic_ref<float>(g_EngineCallbacks.frameDelta).load(std::memory_order_relaxed);
+}
+inline void SetFrameDelta(float& target, float delta) {
+    std::atomic_ref<float>(target).store(delta, std::memory_order_relaxed);
 }
 
 }  // namespace ZAR

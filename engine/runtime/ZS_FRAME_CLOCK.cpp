@@ -1,6 +1,7 @@
 #include "engine/runtime/ZS_FRAME_CLOCK.h"
 
 #include "engine/platform/PlatformClock.h"
+#include "engine/runtime/ZS_ENGINE_CALLBACKS.h"
 
 namespace ZAR {
 
@@ -19,7 +20,8 @@ float ZS_FRAME_CLOCK::Tick() {
     lastTick = previousTick = now;
     delta = static_cast<float>(elapsed) / 1000.0f;
     if (maximumDelta != 0.0f && delta > maximumDelta) delta = maximumDelta;
-    if (target) *target = delta;
+    // The target may be slot 0, which the sound thread reads.
+    if (target) SetFrameDelta(*target, delta);
     total += delta;
     return delta;
 }

@@ -6,6 +6,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/SoundStreamThread.h"
 #include "engine/runtime/ZC_SOUND_SYSTEM.h"
+#include "engine/runtime/ZS_ENGINE_CALLBACKS.h"
+#include "engine/runtime/ZS_FRAME_CLOCK.h"
 #include "engine/runtime/ZS_THREAD.h"
 #include "tests/support/OggFixtures.h"
 #include "tests/support/SoundTestSupport.h"
@@ -40,6 +42,29 @@ TEST(SoundStreamThread, StreamsUntilAskedToStopAndIsJoined) {
     EXPECT_LT(SteadyMilliseconds() - start, 1000);
     EXPECT_EQ(ThreadList().size(), threadsBefore);
     StopSoundStreamThread(nullptr);
+}
+
+// The main clock writes slot 0 while the sound thread adds it to a playing sound's time
+// (a race that ThreadSanitizer reports unless both sides are atomic).
+TEST(SoundStreamThread, PlayedTimeFollowsTheMainClockWhileTheThreadStreams) {
+    testing_support::UseNullSoundDriver();
+    ZC_SOUND_SYSTEM system;
+    ASSERT_EQ(system.Open(), 1);
+    const auto bytes = testing_support::MakeOggTone({.channels = 2, .seconds = 2.0f});
+    ZC_SOUND_STREAM* sound = system.CreateStream(bytes.data(), bytes.size(), 2, false);
+    ASSERT_NE(sound, nullptr);
+    sound->Play();
+    ZS_THREAD* thread = StartSoundStreamThread(&system);
+    ZS_FRAME_CLOCK clock(&g_EngineCallbacks.frameDelta);
+    EXPECT_TRUE(TickSoundUntil(
+        nullptr,
+        [&] {
+            clock.Tick();
+            return sound->PlayedTime() > 0.05f;
+        },
+        4000));
+    StopSoundStreamThread(thread);
+    g_EngineCallbacks.frameDelta = 0.0f;
 }
 
 intptr_t InitOk(intptr_t) {
