@@ -295,3 +295,20 @@ TEST_F(GuiFontTest, FormatIsTypedAndCutToTheBuffer) {
     for (const auto& d : cut) vertices += d.vertexCount;
     EXPECT_EQ(vertices, 4 * 599);
 }
+
+TEST_F(GuiFontTest, ExtremeDescriptorNumbersStayInRange) {
+    pugi::xml_document extreme;
+    ASSERT_TRUE(extreme.load_string(R"(<font><common lineHeight="2000000000"/><chars>
+      <char id="65" x="2147483647" y="2147483647" width="2147483647" height="2147483647"
+            xoffset="2147483647" yoffset="0" xadvance="5"/></chars></font>)"));
+    ZC_GUI_FONT big(extreme.document_element(), texture);
+    const ZS_GUI_GLYPH* a = big.FindGlyph('A');
+    ASSERT_NE(a, nullptr);
+    EXPECT_GT(a->u1, a->u0);
+    EXPECT_GT(a->v1, a->v0);
+    big.alignment = 6;
+    EXPECT_LT(big.AlignOffsetY(L"A\nA\nA"), 0);
+    const auto& draws = recording.Record([&] { big.DrawText(100, 0, L"A\nA\nA"); });
+    ASSERT_FALSE(draws.empty());
+    EXPECT_GT(draws[0].vertices[0].x, 100.0f);  // the offset is not wrapped round
+}
