@@ -15,6 +15,14 @@ int ClampToInt(int64_t value) {
                                                 std::numeric_limits<int>::max()));
 }
 
+// A pen position truncated to whole pixels, held at the limits (NaN gives 0).
+int TruncateToInt(float value) {
+    if (!(value == value)) return 0;
+    if (value >= 2147483520.0f) return std::numeric_limits<int>::max();
+    if (value <= -2147483520.0f) return -std::numeric_limits<int>::max();
+    return static_cast<int>(value);
+}
+
 }  // namespace
 
 ZC_GUI_FONT::ZC_GUI_FONT(const pugi::xml_node& descriptor, ZS_TEXTURE* texture)
@@ -99,7 +107,7 @@ void ZC_GUI_FONT::DrawText(int x, int y, std::wstring_view text) {
             continue;
         }
         const int gx =
-            static_cast<int>(static_cast<float>(x) + pen + static_cast<float>(columnOffset));
+            TruncateToInt(static_cast<float>(x) + pen + static_cast<float>(columnOffset));
         const int gy =
             ClampToInt(int64_t{y} + verticalOffset + (int64_t{lineHeight} + lineGap) * line);
         const int advance = DrawGlyph(static_cast<uint32_t>(c), gx, gy);
@@ -130,7 +138,7 @@ int ZC_GUI_FONT::GlyphAdvance(uint32_t code) const {
 }
 
 int ZC_GUI_FONT::AlignOffsetX(std::wstring_view text) const {
-    const int w = static_cast<int>(MeasureLine(text));
+    const int w = TruncateToInt(MeasureLine(text));
     switch (alignment) {
         case 1:
         case 4:
