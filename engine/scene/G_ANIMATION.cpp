@@ -152,8 +152,9 @@ int32_t G_ANIMATION::Update() {
     if (!(accumulator > 1.0f)) return 0;
     SetFrame(frame);
     frame += step;
-    const int32_t last = frameCount_ - 1;
-    if (frame * frame > last * last) PastLastFrame();
+    // Squares in 64 bits: a long animation's last frame squared does not fit in 32.
+    const int64_t last = frameCount_ - 1;
+    if (int64_t{frame} * frame > last * last) PastLastFrame();
     if (frame < 0) BeforeFirstFrame();
     return 1;
 }

@@ -1,11 +1,29 @@
 #include "engine/scene/ZC_GUI_FONT.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/runtime/ZS_TEXTURE.h"
 #include "engine/scene/ZS_QUAD.h"
 
 namespace ZAR {
+namespace {
+
+// Descriptor numbers may be anything: sums and products are taken in 64 bits.
+int ClampToInt(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, -std::numeric_limits<int>::max(),
+                                                std::numeric_limits<int>::max()));
+}
+
+// A pen position truncated to whole pixels, held at the limits (NaN gives 0).
+int TruncateToInt(float value) {
+    if (!(value == value)) return 0;
+    if (value >= 2147483520.0f) return std::numeric_limits<int>::max();
+    if (value <= -2147483520.0f) return -std::numeric_limits<int>::max();
+    return static_cast<int>(value);
+}
+
+}  // namespace
 
 ZC_GUI_FONT::ZC_GUI_FONT(const pugi::xml_node& descriptor, ZS_TEXTURE* texture)
     : buffer_(kBufferCapacity, L'\0') {
@@ -38,8 +56,8 @@ int ZC_GUI_FONT::Load(const pugi::xml_node& descriptor, ZS_TEXTURE* texture) {
         g.xadvance = c.attribute("xadvance").as_int(0);
         g.u0 = static_cast<float>(x) / tw;
         g.v0 = static_cast<float>(y) / th;
-        g.u1 = static_cast<float>(x + g.width) / tw;
-        g.v1 = static_cast<float>(y + g.height) / th;
+        g.u1 = static_cast<float>(int64_t{x} + g.width) / tw;
+        g.v1 = static_cast<float>(int64_t{y} + g.height) / th;
         glyphs_[static_cast<uint32_t>(g.id)] = g;
     }
     glyphCount_ = static_cast<int>(glyphs_.size());
@@ -69,7 +87,7 @@ int ZC_GUI_FONT::DrawGlyph(uint32_t code, int x, int y) {
     const ZS_GUI_GLYPH* g = FindGlyph(code);
     if (!g) g = FindGlyph(63);
     if (!g || !quad_) return 0;
-    quad_->DrawRegion(static_cast<float>(x + g->xoffset),
+    quad_->DrawRegion(static_cast<float>(int64_t{x} + g->xoffset),
                       static_cast<float>(y) + static_cast<float>(g->yoffset) * ScaleY(), g->u0,
                       g->v0, g->u1, g->v1, g->width, g->height);
     return g->xadvance;
@@ -89,8 +107,9 @@ void ZC_GUI_FONT::DrawText(int x, int y, std::wstring_view text) {
             continue;
         }
         const int gx =
-            static_cast<int>(static_cast<float>(x) + pen + static_cast<float>(columnOffset));
-        const int gy = y + verticalOffset + (lineHeight + lineGap) * line;
+            TruncateToInt(static_cast<float>(x) + pen + static_cast<float>(columnOffset));
+        const int gy =
+            ClampToInt(int64_t{y} + verticalOffset + (int64_t{lineHeight} + lineGap) * line);
         const int advance = DrawGlyph(static_cast<uint32_t>(c), gx, gy);
         if (advance != 0) pen += (static_cast<float>(advance) + letterSpacing) * ScaleX();
     }
@@ -119,7 +138,7 @@ int ZC_GUI_FONT::GlyphAdvance(uint32_t code) const {
 }
 
 int ZC_GUI_FONT::AlignOffsetX(std::wstring_view text) const {
-    const int w = static_cast<int>(MeasureLine(text));
+    const int w = TruncateToInt(MeasureLine(text));
     switch (alignment) {
         case 1:
         case 4:
@@ -136,7 +155,7 @@ int ZC_GUI_FONT::AlignOffsetX(std::wstring_view text) const {
 
 int ZC_GUI_FONT::AlignOffsetY(std::wstring_view text) const {
     const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), L'\n'));
-    const int h = lineHeight * lines;
+    const int h = ClampToInt(int64_t{lineHeight} * lines);
     if (alignment >= 3 && alignment <= 5) return -(h / 2);
     // The owners never align 6 to 8; they sit the text on its last line like ZC_FONT.
     if (alignment >= 6 && alignment <= 8) return -h;

@@ -41,6 +41,14 @@ void ParseColorChild(const pugi::xml_node& element, const char* name, ZS_COLORf&
     out.b = static_cast<float>(PieceInt(pieces[3])) / 255.0f;
 }
 
+// A float truncated to 32 bits, held at the limits (NaN gives 0).
+int32_t TruncateToInt32(float value) {
+    if (!(value == value)) return 0;
+    if (value <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
+    if (value >= 2147483648.0f) return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(value);
+}
+
 bool ParsePair(const std::string& text, float& x, float& y) {
     const auto pieces = NumberPieces(text);
     if (pieces.size() < 2) return false;
@@ -128,8 +136,8 @@ bool ZC_PARTICLE_SYSTEM::Load(const pugi::xml_node& element) {
         } else if (pieces.size() >= 2) {
             const float w = PieceFloat(pieces[0]);
             const float h = PieceFloat(pieces[1]);
-            areaX1 = static_cast<int32_t>(kAreaCentreX - w / 2.0f);
-            areaY1 = static_cast<int32_t>(kAreaCentreY - h / 2.0f);
+            areaX1 = TruncateToInt32(kAreaCentreX - w / 2.0f);
+            areaY1 = TruncateToInt32(kAreaCentreY - h / 2.0f);
             areaX2 = kAreaCentreX + w / 2.0f;
             areaY2 = kAreaCentreY + h / 2.0f;
         }
@@ -227,8 +235,9 @@ void ZC_PARTICLE_SYSTEM::Emit() {
     auto* p = new ZS_PARTICLE(particleTemplate);
     p->color = startColor.ToArgb();
     if (!IsDisc()) {
-        const int32_t rangeX = static_cast<int32_t>(areaX2) - areaX1;
-        const int32_t rangeY = static_cast<int32_t>(areaY2) - areaY1;
+        // In 64 bits: a wide area's range does not fit in 32.
+        const int64_t rangeX = int64_t{TruncateToInt32(areaX2)} - areaX1;
+        const int64_t rangeY = int64_t{TruncateToInt32(areaY2)} - areaY1;
         p->x = static_cast<float>(areaX1);
         p->y = static_cast<float>(areaY1);
         if (rangeX > 0) p->x += static_cast<float>((RandomNext() & 0x7fffffffu) % rangeX);

@@ -295,3 +295,37 @@ TEST_F(GuiFontTest, FormatIsTypedAndCutToTheBuffer) {
     for (const auto& d : cut) vertices += d.vertexCount;
     EXPECT_EQ(vertices, 4 * 599);
 }
+
+TEST_F(GuiFontTest, ExtremeDescriptorNumbersStayInRange) {
+    pugi::xml_document extreme;
+    ASSERT_TRUE(extreme.load_string(R"(<font><common lineHeight="2000000000"/><chars>
+      <char id="65" x="2147483647" y="2147483647" width="2147483647" height="2147483647"
+            xoffset="2147483647" yoffset="0" xadvance="5"/></chars></font>)"));
+    ZC_GUI_FONT big(extreme.document_element(), texture);
+    const ZS_GUI_GLYPH* a = big.FindGlyph('A');
+    ASSERT_NE(a, nullptr);
+    EXPECT_GT(a->u1, a->u0);
+    EXPECT_GT(a->v1, a->v0);
+    big.alignment = 6;
+    EXPECT_LT(big.AlignOffsetY(L"A\nA\nA"), 0);
+    const auto& draws = recording.Record([&] { big.DrawText(100, 0, L"A\nA\nA"); });
+    ASSERT_FALSE(draws.empty());
+    EXPECT_GT(draws[0].vertices[0].x, 100.0f);  // the offset is not wrapped round
+
+    pugi::xml_document wide;
+    ASSERT_TRUE(wide.load_string(R"(<font><common lineHeight="14"/><chars>
+      <char id="65" width="4" height="4" xadvance="2000000000"/></chars></font>)"));
+    ZC_GUI_FONT far(wide.document_element(), texture);
+    far.alignment = 2;
+    EXPECT_LE(far.AlignOffsetX(L"AAAA"), -2000000000);
+    far.alignment = 0;
+    const auto& pen = recording.Record([&] { far.DrawText(0, 0, L"AAAA"); });
+    ASSERT_FALSE(pen.empty());
+    float previous = -1.0f;
+    for (const auto& d : pen) {
+        for (int i = 0; i < d.vertexCount; i += 4) {
+            EXPECT_GE(d.vertices[i].x, previous);  // the pen only moves right
+            previous = d.vertices[i].x;
+        }
+    }
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <type_traits>
 #include <vector>
 
@@ -128,6 +129,32 @@ TEST(Particles, AreasScatterBirthsFromTheSharedRandomState) {
     EXPECT_EQ(maxX, 561.0f);
     EXPECT_EQ(minY, 374.0f);
     EXPECT_EQ(maxY, 393.0f);
+}
+
+TEST(Particles, HugeRectangleAreaStillScattersBirths) {
+    FrameDeltaScope delta(0.1f);
+    pugi::xml_document doc;
+    WatchedSystem wide;
+    // Its width does not fit in 32 bits; its halves do.
+    wide.Load(Parse(doc, R"(<p texture="t" area="4000000000 10" frequency="1000"/>)"));
+    wide.particleTemplate.lifetime = 1000.0f;
+    RandomSeed(0);
+    wide.Start();
+    for (int i = 0; i < 20; ++i) wide.Update();
+    float maxX = -1e30f;
+    for (const auto& b : wide.births) {
+        EXPECT_GE(b.x, float(wide.areaX1));
+        EXPECT_LE(b.x, wide.areaX2);
+        maxX = std::max(maxX, b.x);
+    }
+    EXPECT_GT(maxX, 0.0f);
+
+    WatchedSystem beyond;  // halves beyond 32 bits are held at its limits
+    beyond.Load(Parse(doc, R"(<p texture="t" area="1e20 10" frequency="1000"/>)"));
+    EXPECT_EQ(beyond.areaX1, std::numeric_limits<int32_t>::min());
+    beyond.Start();
+    ASSERT_EQ(beyond.births.size(), 1u);
+    EXPECT_GE(beyond.births[0].x, float(beyond.areaX1));
 }
 
 TEST(Particles, SpreadCoversTheConeEvenly) {

@@ -197,6 +197,21 @@ TEST_F(SpriteTest, MalformedGridAndFramesAreRefused) {
     EXPECT_EQ(anim.frame, 0);
 }
 
+TEST_F(SpriteTest, LongAnimationCountsPastItsFirstFrames) {
+    // (frames - 1) squared does not fit in 32 bits.
+    pugi::xml_document doc;
+    G_ANIMATION anim(Parse(doc, R"(<A><ANIMATION grid="250 200" frames="50000"/></A>)"));
+    ASSERT_EQ(anim.FrameCount(), 50000);
+    FrameDeltaScope delta(0.5f);
+    anim.fps = 100.0f;
+    anim.playing = true;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(anim.Update(), 1);
+    EXPECT_EQ(anim.frame, 5);
+    anim.SetFrame(49999);
+    EXPECT_EQ(anim.Update(), 1);
+    EXPECT_EQ(anim.frame, 0);  // past the last frame: back to the first
+}
+
 namespace {
 
 struct BounceCase {
