@@ -1,5 +1,9 @@
 #include "engine/runtime/Vector.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/runtime/TextUtils.h"
@@ -10,13 +14,17 @@ std::vector<std::string> NumberPieces(const std::string& text) {
     return SplitString(text, ' ', true);
 }
 
-// atof and atoi read in the classic locale: the engine never changes the C locale.
+// Read as atof and atoi read (the classic locale: the engine never changes the C locale), but
+// held at the limits of the form instead of overflowing.
 float PieceFloat(const std::string& piece) {
-    return static_cast<float>(std::atof(piece.c_str()));
+    const double value = std::strtod(piece.c_str(), nullptr);
+    if (std::isnan(value)) return 0.0f;
+    return static_cast<float>(std::clamp(value, -double(FLT_MAX), double(FLT_MAX)));
 }
 
 int32_t PieceInt(const std::string& piece) {
-    return std::atoi(piece.c_str());
+    const long long value = std::strtoll(piece.c_str(), nullptr, 10);
+    return static_cast<int32_t>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
 }
 
 void ZS_VECTOR2::Parse(const std::string& text) {

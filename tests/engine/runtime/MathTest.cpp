@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <pugixml.hpp>
 
@@ -49,6 +51,14 @@ TEST(MathParse, VectorsColoursAndRects) {
     ZS_RECTf r;
     r.Parse("1 2 3 4");
     EXPECT_FLOAT_EQ(r.d, 4);
+
+    // Numbers beyond a form's range are held at its limits.
+    vi.Parse("99999999999 -99999999999");
+    EXPECT_EQ(vi.x, INT32_MAX);
+    EXPECT_EQ(vi.y, INT32_MIN);
+    v2.Parse("1e300 nan");
+    EXPECT_FLOAT_EQ(v2.x, FLT_MAX);
+    EXPECT_FLOAT_EQ(v2.y, 0);
 }
 
 TEST(MathTransform, ParseOrderAndAutoFactors) {
