@@ -1,6 +1,8 @@
 #include "engine/runtime/TextUtils.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/runtime/Utf8.h"
@@ -86,8 +88,11 @@ int PlatformFromName(const std::string& name) {
 }
 
 std::wstring FormatTime(float seconds) {
-    const int total = static_cast<int>(seconds);
-    const int hours = static_cast<int>(seconds / 3600.0f);
+    // Held within int so a huge or non-finite time cannot overflow the conversion.
+    const double held =
+        std::isnan(seconds) ? 0.0 : std::clamp(double(seconds), -2147483648.0, 2147483647.0);
+    const int total = static_cast<int>(held);
+    const int hours = static_cast<int>(held / 3600.0);
     const int rest = total % 3600;
     const int minutes = rest / 60;
     const int secs = rest % 60;
