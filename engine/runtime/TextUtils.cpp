@@ -116,6 +116,12 @@ uint32_t HexToUnsigned(const std::string& text) {
     char* end = nullptr;
     const unsigned long value = std::strtoul(text.c_str(), &end, 16);
     if (end == text.c_str()) return 0;
+    // A 32-bit strtoul: a number whose size needs more than 32 bits, either sign, gives the
+    // largest value instead of its low bits.
+    const size_t first = text.find_first_not_of(" \t\n\v\f\r");
+    const bool negative = first != std::string::npos && text[first] == '-';
+    const unsigned long size = negative ? 0ul - value : value;
+    if (size > 0xFFFFFFFFul) return 0xFFFFFFFFu;
     return static_cast<uint32_t>(value);
 }
 

@@ -117,6 +117,9 @@ TEST(TextMisc, HexAndBackslashes) {
     EXPECT_EQ(HexToUnsigned("ff"), 255u);
     EXPECT_EQ(HexToUnsigned("0x10"), 16u);
     EXPECT_EQ(HexToUnsigned("q"), 0u);
+    EXPECT_EQ(HexToUnsigned("-5"), 0xFFFFFFFBu);
+    EXPECT_EQ(HexToUnsigned("1FF00FF00"), 0xFFFFFFFFu);  // beyond 32 bits: the largest value
+    EXPECT_EQ(HexToUnsigned("-1FF00FF00"), 0xFFFFFFFFu);
     std::string path = "data\\share\\main";
     ReplaceBackslashes(path);
     EXPECT_EQ(path, "data/share/main");
