@@ -15,7 +15,9 @@ bool ExtractNumber(const std::string& text, T& out) {
     in.imbue(std::locale::classic());
     T value{};
     in >> value;
-    if (in.fail()) {
+    // An out-of-range number fails with the type's limit stored; keep that limit. Text that
+    // is not a number fails with 0.
+    if (in.fail() && value == T{}) {
         out = T{};
         return false;
     }
@@ -64,10 +66,9 @@ bool TryParseUnsigned(const std::string& text, uint32_t& out) {
         out = 0;
         return false;
     }
-    if (wide > static_cast<long long>(std::numeric_limits<uint32_t>::max()))
-        wide = std::numeric_limits<uint32_t>::max();
-    if (wide < -static_cast<long long>(std::numeric_limits<uint32_t>::max()))
-        wide = -static_cast<long long>(std::numeric_limits<uint32_t>::max());
+    // Beyond 32 bits either way a stream gives the largest value.
+    constexpr long long kMax = std::numeric_limits<uint32_t>::max();
+    if (wide > kMax || wide < -kMax) wide = kMax;
     out = static_cast<uint32_t>(wide);
     return true;
 }

@@ -1,6 +1,8 @@
 #include "engine/runtime/TextUtils.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/runtime/Utf8.h"
@@ -86,8 +88,11 @@ int PlatformFromName(const std::string& name) {
 }
 
 std::wstring FormatTime(float seconds) {
-    const int total = static_cast<int>(seconds);
-    const int hours = static_cast<int>(seconds / 3600.0f);
+    // Held within int so a huge or non-finite time cannot overflow the conversion.
+    const double held =
+        std::isnan(seconds) ? 0.0 : std::clamp(double(seconds), -2147483648.0, 2147483647.0);
+    const int total = static_cast<int>(held);
+    const int hours = static_cast<int>(held / 3600.0);
     const int rest = total % 3600;
     const int minutes = rest / 60;
     const int secs = rest % 60;
@@ -111,6 +116,12 @@ uint32_t HexToUnsigned(const std::string& text) {
     char* end = nullptr;
     const unsigned long value = std::strtoul(text.c_str(), &end, 16);
     if (end == text.c_str()) return 0;
+    // A 32-bit strtoul: a number whose size needs more than 32 bits, either sign, gives the
+    // largest value instead of its low bits.
+    const size_t first = text.find_first_not_of(" \t\n\v\f\r");
+    const bool negative = first != std::string::npos && text[first] == '-';
+    const unsigned long size = negative ? 0ul - value : value;
+    if (size > 0xFFFFFFFFul) return 0xFFFFFFFFu;
     return static_cast<uint32_t>(value);
 }
 

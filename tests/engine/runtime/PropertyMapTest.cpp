@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -147,6 +148,20 @@ TEST(NumberText, ParsesLikeAStreamAndPrintsLikeG) {
     uint32_t u = 0;
     EXPECT_TRUE(TryParseUnsigned("-1", u));
     EXPECT_EQ(u, 0xFFFFFFFFu);
+    // Out of range at any length: held at the form's limits, never 0 or wrapped.
+    EXPECT_EQ(ParseInt("99999999999999999999"), INT32_MAX);
+    EXPECT_EQ(ParseInt("-99999999999999999999"), INT32_MIN);
+    for (const char* text : {"-5000000000", "99999999999999999999", "-99999999999999999999"}) {
+        EXPECT_TRUE(TryParseUnsigned(text, u)) << text;
+        EXPECT_EQ(u, 0xFFFFFFFFu) << text;
+    }
+    float f = 0;
+    EXPECT_TRUE(TryParseFloat("1e50", f));
+    EXPECT_EQ(f, FLT_MAX);
+    EXPECT_TRUE(TryParseFloat("-1e50", f));
+    EXPECT_EQ(f, -FLT_MAX);
+    EXPECT_FALSE(TryParseFloat("2e", f));
+    EXPECT_EQ(f, 0);
     EXPECT_EQ(FloatToString(0.5f), "0.5");
     EXPECT_EQ(FloatToString(2.0f), "2");
     EXPECT_EQ(FloatToString(1234567.0f), "1.23457e+06");

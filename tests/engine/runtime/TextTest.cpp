@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/platform/PlatformMessageBox.h"
@@ -48,6 +49,8 @@ TEST(TextTime, MinutesAndHours) {
     EXPECT_EQ(FormatTime(125.0f), L"02:05");
     EXPECT_EQ(FormatTime(3600.0f), L"01:00:00");
     EXPECT_EQ(FormatTime(3725.0f), L"01:02:05");
+    EXPECT_EQ(FormatTime(1e30f), L"596523:14:07");  // held at the largest int
+    EXPECT_EQ(FormatTime(NAN), L"00:00");
 }
 
 TEST(TextFormat, Conversions) {
@@ -114,6 +117,9 @@ TEST(TextMisc, HexAndBackslashes) {
     EXPECT_EQ(HexToUnsigned("ff"), 255u);
     EXPECT_EQ(HexToUnsigned("0x10"), 16u);
     EXPECT_EQ(HexToUnsigned("q"), 0u);
+    EXPECT_EQ(HexToUnsigned("-5"), 0xFFFFFFFBu);
+    EXPECT_EQ(HexToUnsigned("1FF00FF00"), 0xFFFFFFFFu);  // beyond 32 bits: the largest value
+    EXPECT_EQ(HexToUnsigned("-1FF00FF00"), 0xFFFFFFFFu);
     std::string path = "data\\share\\main";
     ReplaceBackslashes(path);
     EXPECT_EQ(path, "data/share/main");
