@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -87,6 +88,11 @@ private:
                 ("korvane-fuzz-scene-" + std::to_string(getpid()));
         resources_ = root_ / "Resources";
         std::filesystem::create_directories(resources_);
+        static std::filesystem::path* folder = &root_;
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(*folder, ignored);
+        });
         std::filesystem::current_path(root_);
         ZAR::ResetPathsForTesting();
         ZAR::GetPaths();
