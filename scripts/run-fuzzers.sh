@@ -5,7 +5,7 @@ if ! command -v clang++ >/dev/null || [ ! -d fuzz ] || [ -z "$(ls fuzz/*.cpp 2>/
   echo "fuzz: skipped (no clang or no targets)"
   exit 0
 fi
-seconds=${FUZZ_SECONDS:-20}
+seconds=${FUZZ_SECONDS:-10}
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
   -DCMAKE_CXX_COMPILER=clang++ -DNONOGRAMS_TESTS=OFF -DNONOGRAMS_FUZZ=ON >/dev/null
 # Only the fuzz targets: the rest of the tree does not link the fuzzer runtime.

@@ -1,5 +1,7 @@
 #include "engine/scene/G_SPRITE.h"
 
+#include <cmath>
+
 #include "engine/runtime/Color.h"
 #include "engine/runtime/TextUtils.h"
 #include "engine/runtime/Vector.h"
@@ -8,6 +10,16 @@
 #include "engine/scene/SceneResources.h"
 
 namespace ZAR {
+
+namespace {
+
+// A size in whole pixels; any float (NaN gives 0), where a cast to int is undefined past its
+// range.
+float WholePixels(float size) {
+    return std::isnan(size) ? 0.0f : std::trunc(size);
+}
+
+}  // namespace
 
 G_SPRITE::G_SPRITE() : ownedTransform_(std::make_unique<ZS_TRANSFORM3>()) {
     transform = ownedTransform_.get();
@@ -147,10 +159,8 @@ void G_SPRITE::SetSize(float w, float h) {
 
 void G_SPRITE::FitTexCoords() {
     if (!texture || texture->width <= 0 || texture->height <= 0) return;
-    SetQuadTexCoords(
-        0.0f, 0.0f,
-        static_cast<float>(static_cast<int>(width_)) / static_cast<float>(texture->width),
-        static_cast<float>(static_cast<int>(height_)) / static_cast<float>(texture->height));
+    SetQuadTexCoords(0.0f, 0.0f, WholePixels(width_) / static_cast<float>(texture->width),
+                     WholePixels(height_) / static_cast<float>(texture->height));
 }
 
 void G_SPRITE::SetTransform(ZS_TRANSFORM3* newTransform) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/runtime/ZS_INPUT_STATE.h"
@@ -151,6 +152,36 @@ TEST_F(SpriteTest, DrawUsesTheWorldTransformInOneCall) {
     EXPECT_FLOAT_EQ(draws[0].vertices[2].x, 69.0f);
     EXPECT_FLOAT_EQ(draws[0].vertices[2].y, 39.0f);
     EXPECT_NE(draws[0].state.texture, 0u);
+}
+
+TEST_F(SpriteTest, FitTexCoordsTilesWholePixelsOfAnySize) {
+    // a.png is 64 by 32; sizes from a description may be far past the int range.
+    struct Case {
+        const char* size;
+        float u1, v1;
+    } cases[] = {
+        {"96.7 32", 1.5f, 1.0f},
+        {"1e30 -1e30", 1e30f / 64.0f, -1e30f / 32.0f},
+        {"99999999999999999999999999999999999999999 16", 3.4028235e38f / 64.0f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        pugi::xml_document doc;
+        G_SPRITE sprite(Parse(
+            doc, ("<S><FILE>a.png</FILE><SIZE>" + std::string(c.size) + "</SIZE></S>").c_str()));
+        sprite.AcquireTexture();
+        sprite.FitTexCoords();
+        EXPECT_FLOAT_EQ(sprite.vertices[2].u, c.u1);
+        EXPECT_FLOAT_EQ(sprite.vertices[2].v, c.v1);
+        sprite.ReleaseTexture();
+    }
+    G_SPRITE unsized("a.png");
+    unsized.AcquireTexture();
+    unsized.SetSize(std::nanf(""), 16.0f);
+    unsized.FitTexCoords();
+    EXPECT_EQ(unsized.vertices[2].u, 0.0f);
+    EXPECT_FLOAT_EQ(unsized.vertices[2].v, 0.5f);
+    unsized.ReleaseTexture();
 }
 
 TEST_F(SpriteTest, AnimationGridSizesTheSpriteAndSelectsCells) {

@@ -1,0 +1,107 @@
+// Any bytes as bot descriptions: the root element and each of its first children are read as
+// property maps, start their bots on fake targets, and the bots run a few frames.
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "engine/runtime/Transform.h"
+#include "engine/runtime/ZCPropertyMap.h"
+#include "engine/runtime/ZS_ENGINE_CALLBACKS.h"
+#include "engine/scene/BotDescription.h"
+#include "engine/scene/G_ANIMATION.h"
+#include "engine/scene/ZC_BOT_LIST.h"
+#include "engine/scene/ZIBotTargets.h"
+#include "fuzz/FuzzScene.h"
+
+namespace {
+
+constexpr int kFrames = 40;
+constexpr int kMaxDescriptions = 16;
+constexpr int32_t kTargetCount = 10;  // ids 0 to 9 exist
+
+class Widget : public ZAR::ZIBotWidget {
+public:
+    void SetVisible(bool value) override { visible = value; }
+    void SetAlphaRecursive(float value) override { alpha = value; }
+    ZAR::ZS_TRANSFORM3 transform;
+    bool visible = true;
+    float alpha = 1.0f;
+};
+
+// Widgets with transforms and real frame animations by id.
+class Targets : public ZAR::ZIBotTargets {
+public:
+    Targets() {
+        for (int32_t id = 0; id < kTargetCount; ++id) {
+            widgets[id];
+            animations[id] = std::make_unique<ZAR::G_ANIMATION>();
+            animations[id]->SetGrid(2, 2);
+            animations[id]->SetFrameCount(4);
+            animations[id]->fps = 10.0f;
+        }
+    }
+    ZAR::ZS_TRANSFORM3* FindBotTransform(int32_t id) override {
+        auto found = widgets.find(id);
+        return found == widgets.end() ? nullptr : &found->second.transform;
+    }
+    ZAR::ZIBotAnimation* FindBotAnimation(int32_t id) override {
+        auto found = animations.find(id);
+        return found == animations.end() ? nullptr : found->second.get();
+    }
+    ZAR::ZIBotWidget* FindBotWidget(int32_t id) override {
+        auto found = widgets.find(id);
+        return found == widgets.end() ? nullptr : &found->second;
+    }
+
+    std::map<int32_t, Widget> widgets;
+    std::map<int32_t, std::unique_ptr<ZAR::G_ANIMATION>> animations;
+};
+
+// Reads every value in each of its forms, and writes the map back out.
+void ReadMap(const ZAR::ZCPropertyMap& map) {
+    for (const auto& [key, value] : map.Entries()) {
+        map.GetInt(key);
+        map.GetUnsigned(key);
+        map.GetFloat(key);
+        map.GetBool(key);
+        map.GetString(key);
+    }
+    pugi::xml_document saved;
+    map.SaveToXml(saved);
+    ZAR::ZCPropertyMap again;
+    again.LoadFromXml(saved);
+    ZAR::ZCPropertyMap copy(again);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    pugi::xml_document document;
+    if (!ParseFuzzXml(document, data, size)) return 0;
+    ZAR::g_EngineCallbacks.frameDelta = 1.0f / 30.0f;
+    Targets targets;
+    ZAR::ZC_BOT_LIST bots;
+
+    const pugi::xml_node root = document.document_element();
+    ZAR::ZCPropertyMap rootMap;
+    rootMap.LoadFromXml(root);
+    ReadMap(rootMap);
+    ZAR::CreateBotsFromDescription(rootMap, targets, bots);
+    int read = 0;
+    for (pugi::xml_node child : root.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (++read > kMaxDescriptions) break;
+        ZAR::ZCPropertyMap description;
+        description.LoadFromXml(child);
+        ReadMap(description);
+        ZAR::CreateBotsFromDescription(description, targets, bots);
+    }
+    for (int frame = 0; frame < kFrames && !bots.IsEmpty(); ++frame) {
+        bots.Update();
+        bots.Draw();
+    }
+    bots.Broadcast(ZAR::kMsgFinishNow, 0.0f, 0.0f, 0.0f, nullptr, 0);
+    bots.Update();
+    bots.DeleteAll();
+    return 0;
+}
