@@ -4,14 +4,18 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 // The readers take paths, so each input goes through one scratch file of this process.
+// The file is removed when the process ends normally.
 inline const std::string& FuzzScratchPath() {
     static const std::string path =
         (std::filesystem::temp_directory_path() / ("korvane-fuzz-" + std::to_string(getpid())))
             .string();
+    static const bool removal = std::atexit([] { std::remove(path.c_str()); }) == 0;
+    (void)removal;
     return path;
 }
 
