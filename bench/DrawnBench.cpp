@@ -6,12 +6,12 @@
 #include <pugixml.hpp>
 #include <string>
 
-#include "engine/runtime/Engine.h"
-#include "engine/runtime/ZC_RECORDING_BACKEND.h"
-#include "engine/runtime/ZC_RENDER_DEVICE.h"
-#include "engine/runtime/ZS_ENGINE_CALLBACKS.h"
-#include "engine/scene/ZC_FONT.h"
-#include "engine/scene/ZC_PARTICLE_SYSTEM.h"
+#include "engine/core/ZS_ENGINE_CALLBACKS.h"
+#include "engine/graphics/ZC_FONT.h"
+#include "engine/graphics/ZC_PARTICLE_SYSTEM.h"
+#include "engine/loop/Engine.h"
+#include "engine/render/ZC_RENDER_DEVICE.h"
+#include "tests/support/RecordingBackend.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ using namespace ZAR;
 class BenchDevice {
 public:
     BenchDevice() {
-        auto backend = std::make_unique<ZC_RECORDING_BACKEND>();
+        auto backend = std::make_unique<RecordingBackend>();
         backend->keepGeometry = false;
         backend_ = backend.get();
         device_ = std::make_unique<ZC_RENDER_DEVICE>(std::move(backend));
@@ -37,7 +37,7 @@ public:
     void EndFrame() { device_->EndFrame(); }
 
 private:
-    ZC_RECORDING_BACKEND* backend_ = nullptr;
+    RecordingBackend* backend_ = nullptr;
     std::unique_ptr<ZC_RENDER_DEVICE> device_;
 };
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/platform/PlatformGlBackend.h"
-#include "engine/runtime/ZC_RECORDING_BACKEND.h"
-#include "engine/runtime/ZC_RENDER_DEVICE.h"
-#include "engine/runtime/ZC_WINDOW.h"
+#include "engine/render/ZC_RENDER_DEVICE.h"
+#include "engine/render/ZC_WINDOW.h"
+#include "tests/support/RecordingBackend.h"
 
 using namespace ZAR;
 
@@ -46,8 +46,8 @@ void DrawFrame(ZC_RENDER_DEVICE& device, const std::vector<ZS_VERTEX>& quads, ZS
 }
 
 void Recording(benchmark::State& state, bool twoTextures) {
-    auto owned = std::make_unique<ZC_RECORDING_BACKEND>();
-    ZC_RECORDING_BACKEND* backend = owned.get();
+    auto owned = std::make_unique<RecordingBackend>();
+    RecordingBackend* backend = owned.get();
     backend->keepGeometry = false;
     ZC_RENDER_DEVICE device(std::move(owned));
     device.Init(0.1f, 0.0f, nullptr);
@@ -67,10 +67,11 @@ void Gl(benchmark::State& state, bool twoTextures) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ZC_WINDOW window(1024, 768);
     if (!window.Create("bench")) return state.SkipWithError(window.LastError().c_str());
-    ZC_RENDER_DEVICE device;
+    auto owned = std::make_unique<PlatformGlBackend>(window.Platform());
+    PlatformGlBackend* backend = owned.get();
+    ZC_RENDER_DEVICE device(std::move(owned));
     if (device.Init(0.1f, 0.0f, &window) != 1)
         return state.SkipWithError(device.LastError().c_str());
-    auto* backend = static_cast<PlatformGlBackend*>(device.Backend());
     ZS_TEXTURE* a = device.CreateTexture(16, 16);
     ZS_TEXTURE* b = twoTextures ? device.CreateTexture(16, 16) : a;
     const auto quads = MakeQuads();

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/ZC_RESOURCE_REPOSITORY.h"
-#include "engine/runtime/ZS_PATHS.h"
+#include "engine/resources/ZC_RESOURCE_REPOSITORY.h"
+#include "engine/resources/ZS_PATHS.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "engine/runtime/ZS_ENGINE_CALLBACKS.h"
+#include "engine/core/ZS_ENGINE_CALLBACKS.h"
+#include "engine/scene/BotMoveBezier.h"
 #include "engine/scene/ZC_BOT_COLOR.h"
 #include "engine/scene/ZC_BOT_LIST.h"
 #include "engine/scene/ZC_BOT_MOVE.h"
-#include "engine/scene/ZC_BOT_MOVE_BEZIER.h"
 #include "engine/scene/gBroadcaster.h"
 
 namespace {

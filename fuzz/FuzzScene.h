@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FatalLoadError.h"
+#include "engine/core/ZS_ENGINE_CALLBACKS.h"
+#include "engine/loop/Engine.h"
 #include "engine/platform/PlatformImage.h"
-#include "engine/runtime/Engine.h"
-#include "engine/runtime/FatalLoadError.h"
-#include "engine/runtime/RenderDeviceTextureFactory.h"
-#include "engine/runtime/ZC_RECORDING_BACKEND.h"
-#include "engine/runtime/ZC_RENDER_DEVICE.h"
-#include "engine/runtime/ZC_RESOURCE_REPOSITORY.h"
-#include "engine/runtime/ZS_ENGINE_CALLBACKS.h"
-#include "engine/runtime/ZS_PATHS.h"
+#include "engine/render/RenderDeviceTextureFactory.h"
+#include "engine/render/ZC_RENDER_DEVICE.h"
+#include "engine/resources/ZC_RESOURCE_REPOSITORY.h"
+#include "engine/resources/ZS_PATHS.h"
+#include "tests/support/RecordingBackend.h"
 
 struct FuzzFatalLoad : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -72,7 +72,7 @@ public:
 
 private:
     FuzzScene() {
-        auto backend = std::make_unique<ZAR::ZC_RECORDING_BACKEND>();
+        auto backend = std::make_unique<ZAR::RecordingBackend>();
         backend_ = backend.get();
         device_ = std::make_unique<ZAR::ZC_RENDER_DEVICE>(std::move(backend));
         device_->Init(0.1f, 0.0f, nullptr);
@@ -103,7 +103,7 @@ private:
         ZAR::g_EngineCallbacks.frameDelta = 1.0f / 30.0f;
     }
 
-    ZAR::ZC_RECORDING_BACKEND* backend_ = nullptr;
+    ZAR::RecordingBackend* backend_ = nullptr;
     std::unique_ptr<ZAR::ZC_RENDER_DEVICE> device_;
     std::unique_ptr<ZAR::RenderDeviceTextureFactory> factory_;
     ZAR::ZC_RESOURCE_REPOSITORY repository_;

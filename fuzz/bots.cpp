@@ -4,13 +4,13 @@
 #include <map>
 #include <memory>
 
-#include "engine/runtime/Transform.h"
-#include "engine/runtime/ZCPropertyMap.h"
-#include "engine/runtime/ZS_ENGINE_CALLBACKS.h"
+#include "engine/core/ZCPropertyMap.h"
+#include "engine/core/ZS_ENGINE_CALLBACKS.h"
+#include "engine/graphics/G_ANIMATION.h"
+#include "engine/math/Transform.h"
 #include "engine/scene/BotDescription.h"
-#include "engine/scene/G_ANIMATION.h"
+#include "engine/scene/BotTargets.h"
 #include "engine/scene/ZC_BOT_LIST.h"
-#include "engine/scene/ZIBotTargets.h"
 #include "fuzz/FuzzScene.h"
 
 namespace {
@@ -19,7 +19,7 @@ constexpr int kFrames = 40;
 constexpr int kMaxDescriptions = 16;
 constexpr int32_t kTargetCount = 10;  // ids 0 to 9 exist
 
-class Widget : public ZAR::ZIBotWidget {
+class Widget : public ZAR::BotWidget {
 public:
     void SetVisible(bool value) override { visible = value; }
     void SetAlphaRecursive(float value) override { alpha = value; }
@@ -29,7 +29,7 @@ public:
 };
 
 // Widgets with transforms and real frame animations by id.
-class Targets : public ZAR::ZIBotTargets {
+class Targets : public ZAR::BotTargets {
 public:
     Targets() {
         for (int32_t id = 0; id < kTargetCount; ++id) {
@@ -44,11 +44,11 @@ public:
         auto found = widgets.find(id);
         return found == widgets.end() ? nullptr : &found->second.transform;
     }
-    ZAR::ZIBotAnimation* FindBotAnimation(int32_t id) override {
+    ZAR::BotAnimation* FindBotAnimation(int32_t id) override {
         auto found = animations.find(id);
         return found == animations.end() ? nullptr : found->second.get();
     }
-    ZAR::ZIBotWidget* FindBotWidget(int32_t id) override {
+    ZAR::BotWidget* FindBotWidget(int32_t id) override {
         auto found = widgets.find(id);
         return found == widgets.end() ? nullptr : &found->second;
     }

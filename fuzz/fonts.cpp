@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/runtime/Utf8.h"
-#include "engine/runtime/ZS_TEXTURE.h"
-#include "engine/scene/ZC_FONT.h"
-#include "engine/scene/ZC_FONT_LIBRARY.h"
-#include "engine/scene/ZC_GUI_FONT.h"
-#include "engine/scene/ZS_TEXT_STYLE.h"
+#include "engine/graphics/ZC_FONT.h"
+#include "engine/graphics/ZC_FONT_LIBRARY.h"
+#include "engine/graphics/ZC_GUI_FONT.h"
+#include "engine/graphics/ZS_TEXT_STYLE.h"
+#include "engine/render/ZS_TEXTURE.h"
+#include "engine/text/Utf8.h"
 #include "fuzz/FuzzScene.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/runtime/ResourceLimits.h"
-#include "engine/runtime/ZC_PACKED_FILE.h"
+#include "engine/resources/ResourceLimits.h"
+#include "engine/resources/ZC_PACKED_FILE.h"
 #include "fuzz/FuzzFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

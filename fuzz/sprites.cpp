@@ -3,11 +3,11 @@
 // frames and drawn on the recording backend.
 #include <cstdint>
 
-#include "engine/scene/G_ANIMATION.h"
-#include "engine/scene/G_PARTICLES.h"
-#include "engine/scene/G_SPRITE.h"
-#include "engine/scene/G_SPRITE9.h"
-#include "engine/scene/ZC_PARTICLE_SYSTEM.h"
+#include "engine/graphics/G_ANIMATION.h"
+#include "engine/graphics/G_PARTICLES.h"
+#include "engine/graphics/G_SPRITE.h"
+#include "engine/graphics/G_SPRITE9.h"
+#include "engine/graphics/ZC_PARTICLE_SYSTEM.h"
 #include "fuzz/FuzzScene.h"
 
 namespace {

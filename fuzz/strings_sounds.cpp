@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/runtime/Utf8.h"
-#include "engine/runtime/ZC_SOUND_LIBRARY.h"
-#include "engine/runtime/ZC_STRING_TABLE.h"
-#include "engine/runtime/ZS_ENGINE_CALLBACKS.h"
+#include "engine/core/ZS_ENGINE_CALLBACKS.h"
+#include "engine/resources/ZC_STRING_TABLE.h"
+#include "engine/sound/ZC_SOUND_LIBRARY.h"
+#include "engine/text/Utf8.h"
 #include "fuzz/FuzzScene.h"
 
 namespace {
@@ -20,7 +20,7 @@ void ReadStrings(const pugi::xml_document& document) {
     swapped.keyColumn = 2;
     swapped.textColumn = 1;
     swapped.LoadFromDocument(document);
-    for (const ZAR::ZS_STRING_ENTRY& entry : table.Entries()) {
+    for (const ZAR::StringEntry& entry : table.Entries()) {
         table.Lookup(entry.key);
         table.LookupWide(entry.key);
         table.LookupWideKey(ZAR::Utf8ToWide(entry.key));

@@ -1,9 +1,10 @@
 #include "tests/support/GlTestFixture.h"
 
+#include "engine/loop/Engine.h"
+#include "engine/platform/PlatformGlBackend.h"
 #include "engine/platform/PlatformImage.h"
-#include "engine/runtime/Engine.h"
-#include "engine/runtime/ZC_RENDER_DEVICE.h"
-#include "engine/runtime/ZC_WINDOW.h"
+#include "engine/render/ZC_RENDER_DEVICE.h"
+#include "engine/render/ZC_WINDOW.h"
 #include "tests/support/TestPaths.h"
 
 namespace testing_support {
@@ -32,7 +33,8 @@ void GlTestFixture::SetUp() {
     savedDevice_ = ZAR::g_RenderDevice;
     ownedWindow_ = std::make_unique<ZAR::ZC_WINDOW>(1024, 768);
     ASSERT_TRUE(ownedWindow_->Create("test")) << ownedWindow_->LastError();
-    ownedDevice_ = std::make_unique<ZAR::ZC_RENDER_DEVICE>();
+    ownedDevice_ = std::make_unique<ZAR::ZC_RENDER_DEVICE>(
+        std::make_unique<ZAR::PlatformGlBackend>(ownedWindow_->Platform()));
     ASSERT_EQ(ownedDevice_->Init(0.1f, 0.0f, ownedWindow_.get()), 1) << ownedDevice_->LastError();
     window = ZAR::g_Window = ownedWindow_.get();
     device = ZAR::g_RenderDevice = ownedDevice_.get();

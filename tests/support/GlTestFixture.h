@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/ZC_RENDER_DEVICE.h"
-#include "engine/runtime/ZC_WINDOW.h"
+#include "engine/render/ZC_RENDER_DEVICE.h"
+#include "engine/render/ZC_WINDOW.h"
 
 namespace testing_support {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "engine/runtime/ZC_SOUND_SYSTEM.h"
+#include "engine/sound/ZC_SOUND_SYSTEM.h"
 
 namespace testing_support {
 

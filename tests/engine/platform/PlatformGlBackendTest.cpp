@@ -3,10 +3,10 @@
 #include <thread>
 #include <vector>
 
+#include "engine/loop/Engine.h"
 #include "engine/platform/PlatformGlBackend.h"
 #include "engine/platform/PlatformImage.h"
-#include "engine/runtime/Engine.h"
-#include "engine/runtime/ZC_RENDER_DEVICE.h"
+#include "engine/render/ZC_RENDER_DEVICE.h"
 #include "tests/support/GlTestFixture.h"
 #include "tests/support/TestPaths.h"
 
@@ -150,7 +150,7 @@ TEST_F(GlDrawTest, PointSpritesHaveTheirSizeAndTextureCoordinates) {
             rgba.insert(rgba.end(), {uint8_t(x ? 0 : 255), 0, uint8_t(x ? 255 : 0), 255});
     ZS_TEXTURE* texture = device->CreateTextureFromPixels(2, 2, rgba);
     ASSERT_NE(texture, nullptr);
-    ZS_POINT_NODE sprite, plain;
+    PointNode sprite, plain;
     sprite.vertex = {300.0f, 300.0f, 0.0f, 16.0f, 0xffffffff};
     plain.vertex = {500.0f, 300.0f, 0.0f, 8.0f, 0xffffff00};
     const uint32_t sprites =

@@ -2,7 +2,7 @@
 
 #include "engine/scene/ZCBot.h"
 #include "engine/scene/ZCBot_Tick.h"
-#include "tests/engine/scene/SceneTestSupport.h"
+#include "tests/support/SceneTestSupport.h"
 
 namespace ZAR {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/runtime/ZCPropertyMap.h"
+#include "engine/core/ZCPropertyMap.h"
 #include "engine/scene/ZCBot_Animation.h"
-#include "tests/engine/scene/FakeBotTargets.h"
-#include "tests/engine/scene/SceneTestSupport.h"
+#include "tests/support/FakeBotTargets.h"
+#include "tests/support/SceneTestSupport.h"
 
 namespace ZAR {
 namespace {

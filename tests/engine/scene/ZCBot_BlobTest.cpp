@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/ZCBot_Blob.h"
-#include "tests/engine/scene/SceneTestSupport.h"
+#include "tests/support/SceneTestSupport.h"
 
 namespace ZAR {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/runtime/ZCPropertyMap.h"
+#include "engine/core/ZCPropertyMap.h"
 #include "engine/scene/ZCBot_MoveLoop.h"
-#include "tests/engine/scene/SceneTestSupport.h"
+#include "tests/support/SceneTestSupport.h"
 
 namespace ZAR {
 namespace {

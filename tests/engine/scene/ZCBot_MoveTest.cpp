@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/runtime/ZCPropertyMap.h"
+#include "engine/core/ZCPropertyMap.h"
 #include "engine/scene/ZCBot_Move.h"
-#include "tests/engine/scene/SceneTestSupport.h"
+#include "tests/support/SceneTestSupport.h"
 
 namespace ZAR {
 namespace {

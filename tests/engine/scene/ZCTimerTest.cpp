@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/ZCTimer.h"
-#include "tests/engine/scene/SceneTestSupport.h"
+#include "tests/support/SceneTestSupport.h"
 
 namespace ZAR {
 namespace {
