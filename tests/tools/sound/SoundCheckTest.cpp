@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -8,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/TestPaths.h"
 #include "tools/sound/FileBytes.h"
 #include "tools/sound/LevelMeter.h"
 #include "tools/sound/SoundCatalog.h"
@@ -44,16 +44,12 @@ using Entries = std::map<std::string, Entry>;
 class SoundCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("sound-check-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
+        fs::remove_all(root_);  // each case of a table starts from an empty folder
         for (const std::string& name : RequiredEffects()) {
             entries_[name] = {"sounds", "true", [] { return Tone(1, 0.3, -18.0); }};
         }
         entries_["music_01"] = {"music", "false", [] { return GoodMusic(); }};
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     static Wave GoodMusic() {
         static const Wave music = Tone(2, 61.0, -22.0);
@@ -84,7 +80,8 @@ protected:
         return ok;
     }
 
-    fs::path root_;
+    testing_support::TempDir temp_{"sound-check"};
+    const fs::path& root_ = temp_.path();
     Entries entries_;
 };
 
