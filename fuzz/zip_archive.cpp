@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/resources/ZipArchive.h"
-#include "fuzz/FuzzFile.h"
+#include "tests/support/TestFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!WriteFuzzInput(data, size)) return 0;
-    const std::string& path = FuzzScratchPath();
+    if (!testkit::ScratchFile::Write(data, size)) return 0;
+    const std::string path = testkit::ScratchFile::Path().string();
     ZAR::SniffFileKind(path);
     std::vector<ZAR::ArchiveEntry> entries;
     ZAR::ListArchiveEntries(path, entries);

@@ -6,7 +6,7 @@
 #include "engine/math/Transform.h"
 #include "engine/scene/BotTargets.h"
 
-namespace scene_test {
+namespace testkit {
 
 // A widget that keeps what the fade bots set.
 class FakeWidget : public ZAR::BotWidget {
@@ -68,4 +68,4 @@ public:
     std::map<int32_t, FakeAnimation> animations;
 };
 
-}  // namespace scene_test
+}  // namespace testkit

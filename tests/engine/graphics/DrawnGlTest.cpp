@@ -11,11 +11,13 @@
 #include "engine/graphics/ZC_FONT_LIBRARY.h"
 #include "engine/loop/Engine.h"
 #include "engine/render/ZC_RENDER_DEVICE.h"
-#include "tests/support/DrawnFixture.h"
+#include "tests/support/EngineScopes.h"
 #include "tests/support/GlTestFixture.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestRepository.h"
 
 using namespace ZAR;
-using testing_support::FrameImage;
+using testkit::FrameImage;
 
 namespace {
 
@@ -51,18 +53,18 @@ std::vector<uint8_t> Disc(int size) {
     return rgba;
 }
 
-class DrawnGlTest : public testing_support::GlTestFixture {
+class DrawnGlTest : public testkit::GlTestFixture {
 protected:
     void SetUp() override {
         GlTestFixture::SetUp();
-        resources = std::make_unique<drawn_testing::SceneResources>();
+        resources = std::make_unique<testkit::TestRepository>();
     }
     void TearDown() override {
         resources.reset();
         GlTestFixture::TearDown();
     }
 
-    std::unique_ptr<drawn_testing::SceneResources> resources;
+    std::unique_ptr<testkit::TestRepository> resources;
 };
 
 }  // namespace
@@ -140,7 +142,7 @@ TEST_F(DrawnGlTest, NineSlicePanelKeepsCornersAndFillsItsTarget) {
 
 TEST_F(DrawnGlTest, LineOfTextInOneDrawCall) {
     namespace fs = std::filesystem;
-    const fs::path shipped = drawn_testing::ShippedResources() / "data/share/font";
+    const fs::path shipped = testkit::ShippedResources() / "data/share/font";
     ASSERT_TRUE(fs::exists(shipped / "fonts.xml"));
     for (const auto& entry : fs::directory_iterator(shipped))
         resources->CopyShipped("data/share/font/" + entry.path().filename().string());
@@ -191,7 +193,7 @@ TEST_F(DrawnGlTest, LineOfTextInOneDrawCall) {
 TEST_F(DrawnGlTest, AdditiveParticlesBrightenWhereTheyOverlap) {
     resources->WritePng("spark.png", 32, 32, Disc(32));
     resources->Mount("");
-    drawn_testing::FrameDeltaScope delta(1.0f / 60.0f);
+    testkit::FrameDeltaScope delta(1.0f / 60.0f);
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_string(R"(<particles texture="spark.png" multiply="1" frequency="1000"
         area="0" gravity="0 0"><lifetime>100</lifetime><velocity>0 0</velocity>

@@ -6,7 +6,7 @@
 #include "engine/graphics/ZC_GUI_FONT.h"
 #include "engine/graphics/ZS_QUAD.h"
 #include "engine/render/ZS_TEXTURE.h"
-#include "tests/support/DrawnFixture.h"
+#include "tests/support/RecordingDevice.h"
 
 using namespace ZAR;
 
@@ -44,7 +44,7 @@ protected:
         return recording.Record([&] { font.DrawText(0.0f, 0.0f, text); });
     }
 
-    drawn_testing::RecordingDevice recording;
+    testkit::RecordingDevice recording;
     pugi::xml_document doc;
     ZS_TEXTURE* texture = nullptr;
     ZC_FONT font;
@@ -220,7 +220,7 @@ protected:
         font = std::make_unique<ZC_GUI_FONT>(doc.document_element(), texture);
     }
 
-    drawn_testing::RecordingDevice recording;
+    testkit::RecordingDevice recording;
     pugi::xml_document doc;
     ZS_TEXTURE* texture = nullptr;
     std::unique_ptr<ZC_GUI_FONT> font;

@@ -10,10 +10,12 @@
 #include "engine/graphics/SceneResources.h"
 #include "engine/graphics/ZC_PARTICLE_SYSTEM.h"
 #include "engine/math/Transform.h"
-#include "tests/support/DrawnFixture.h"
+#include "tests/support/EngineScopes.h"
+#include "tests/support/RecordingDevice.h"
+#include "tests/support/TestRepository.h"
 
 using namespace ZAR;
-using drawn_testing::FrameDeltaScope;
+using testkit::FrameDeltaScope;
 
 namespace {
 
@@ -268,7 +270,7 @@ TEST(Particles, ExtendedParticlesGrowAndTurn) {
 
 TEST(Particles, CopiesTakeSettingsOnly) {
     static_assert(std::has_virtual_destructor_v<ZC_PARTICLE_SYSTEM>);
-    drawn_testing::RecordingDevice recording;
+    testkit::RecordingDevice recording;
     ZS_TEXTURE* texture = recording.Device().CreateTexture(8, 8);
     FrameDeltaScope delta(0.1f);
     ZC_PARTICLE_SYSTEM_EX original(texture);
@@ -301,7 +303,7 @@ TEST(Particles, CopiesTakeSettingsOnly) {
 }
 
 TEST(Particles, DrawHandsTheLiveListToThePointBatch) {
-    drawn_testing::RecordingDevice recording;
+    testkit::RecordingDevice recording;
     ZS_TEXTURE* texture = recording.Device().CreateTexture(8, 8);
     FrameDeltaScope delta(0.1f);
     ZC_PARTICLE_SYSTEM_EX system(texture);
@@ -328,8 +330,8 @@ TEST(Particles, DrawHandsTheLiveListToThePointBatch) {
 }
 
 TEST(Particles, NamedTextureIsHeldByReference) {
-    drawn_testing::RecordingDevice recording;
-    drawn_testing::SceneResources resources;
+    testkit::RecordingDevice recording;
+    testkit::TestRepository resources;
     resources.WritePng("spark.png", 8, 8, 0xffffffff);
     resources.Mount("");
     pugi::xml_document doc;

@@ -2,7 +2,7 @@
 
 #include "engine/graphics/ZS_QUAD.h"
 #include "engine/render/ZS_TEXTURE.h"
-#include "tests/support/DrawnFixture.h"
+#include "tests/support/RecordingDevice.h"
 
 using namespace ZAR;
 
@@ -144,7 +144,7 @@ TEST(Quad, AttachTextureTogglesTheTexturedBitOnly) {
 }
 
 TEST(QuadDraw, RegionAndDrawAtMakeOneCallAndRestoreTheTransform) {
-    drawn_testing::RecordingDevice recording;
+    testkit::RecordingDevice recording;
     ZS_TEXTURE* texture = recording.Device().CreateTexture(64, 64);
     ZS_QUAD quad(texture, nullptr);
     ZS_TRANSFORM3& t = *quad.transform;

@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <stdexcept>
+#include <functional>
 
-#include "engine/core/FatalLoadError.h"
 #include "engine/graphics/SceneResources.h"
 #include "engine/graphics/ZC_FONT_LIBRARY.h"
 #include "engine/graphics/ZC_LEADERBOARD_LIST.h"
 #include "engine/graphics/ZS_GAME_CURSOR.h"
 #include "engine/graphics/ZS_TEXT_STYLE.h"
 #include "engine/render/ZS_TEXTURE.h"
-#include "tests/support/DrawnFixture.h"
+#include "tests/support/EngineScopes.h"
+#include "tests/support/RecordingDevice.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestRepository.h"
 
 using namespace ZAR;
 
@@ -23,20 +25,10 @@ const char* kFontB = R"(<font><info face="B face"/>
   <common lineHeight="20" base="13" scaleW="32" scaleH="32"/>
   <chars><char id="66" x="0" y="0" width="8" height="8" xadvance="9"/></chars></font>)";
 
-// A fatal load error throws its caption instead of ending the process.
-class FatalErrorsThrow {
-public:
-    FatalErrorsThrow() {
-        SetFatalLoadErrorHandlerForTesting(
-            [](const std::string& caption) { throw std::runtime_error(caption); });
-    }
-    ~FatalErrorsThrow() { SetFatalLoadErrorHandlerForTesting({}); }
-};
-
 std::string FatalCaption(const std::function<void()>& load) {
     try {
         load();
-    } catch (const std::runtime_error& error) {
+    } catch (const testkit::FatalLoad& error) {
         return error.what();
     }
     return "(no fatal error)";
@@ -70,9 +62,9 @@ protected:
         ASSERT_EQ(resources.Mount("main"), 1);
     }
 
-    drawn_testing::RecordingDevice recording;
-    drawn_testing::SceneResources resources;
-    FatalErrorsThrow fatal;
+    testkit::RecordingDevice recording;
+    testkit::TestRepository resources;
+    testkit::FatalLoadErrorsThrow fatal;
 };
 
 }  // namespace
@@ -199,7 +191,7 @@ TEST_F(ResourceListsTest, LeaderboardsMapNamesToIds) {
 
 TEST_F(ResourceListsTest, ShippedFontsListLoadsTheGamesFonts) {
     namespace fs = std::filesystem;
-    const fs::path shipped = drawn_testing::ShippedResources() / "data/share/font";
+    const fs::path shipped = testkit::ShippedResources() / "data/share/font";
     ASSERT_TRUE(fs::exists(shipped / "fonts.xml"));
     for (const auto& entry : fs::directory_iterator(shipped))
         resources.CopyShipped("data/share/font/" + entry.path().filename().string());

@@ -3,17 +3,18 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Instances.h"
 #include "engine/graphics/G_ANIMATION.h"
 #include "engine/graphics/G_SPRITE.h"
 #include "engine/graphics/G_SPRITE9.h"
 #include "engine/graphics/SceneResources.h"
 #include "engine/render/ZS_INPUT_STATE.h"
 #include "engine/render/ZS_TEXTURE.h"
-#include "tests/support/DrawnFixture.h"
+#include "tests/support/EngineScopes.h"
+#include "tests/support/RecordingDevice.h"
+#include "tests/support/TestRepository.h"
 
 using namespace ZAR;
-using drawn_testing::FrameDeltaScope;
+using testkit::FrameDeltaScope;
 
 namespace {
 
@@ -32,8 +33,8 @@ protected:
         ASSERT_EQ(resources.Mount(""), 1);
     }
 
-    drawn_testing::RecordingDevice recording;
-    drawn_testing::SceneResources resources;
+    testkit::RecordingDevice recording;
+    testkit::TestRepository resources;
 };
 
 }  // namespace
@@ -131,13 +132,11 @@ TEST_F(SpriteTest, SharedTransformIsSharedByCopiesAndHitTestUsesThePivot) {
     EXPECT_TRUE(sprite.HitTest(118.0f, 28.0f));
     EXPECT_FALSE(sprite.HitTest(118.5f, 20.0f));
     EXPECT_FALSE(sprite.HitTest(101.0f, 20.0f));
-    ZS_VECTOR2i pointer{110, 20};
-    ZS_VECTOR2i* saved = g_PointerPosition;
-    g_PointerPosition = &pointer;
+    testkit::InputScope input;
+    input.MovePointer(110, 20);
     EXPECT_TRUE(sprite.HitTest());
-    pointer.y = 40;
+    input.MovePointer(110, 40);
     EXPECT_FALSE(sprite.HitTest());
-    g_PointerPosition = saved;
 }
 
 TEST_F(SpriteTest, DrawUsesTheWorldTransformInOneCall) {

@@ -11,6 +11,7 @@
 #include "engine/resources/ZC_RESOURCE_REPOSITORY.h"
 #include "engine/resources/ZS_PATHS.h"
 #include "engine/resources/ZS_RESOURCE.h"
+#include "tests/support/ResourceFolder.h"
 
 using namespace ZAR;
 
@@ -52,20 +53,18 @@ TEST(EngineDisplay, InitOpensTheWindowAndTheDeviceAndShutdownClosesThem) {
 
     // The repository makes its textures on the device, at the image's own size.
     ASSERT_NE(g_Repository, nullptr);
-    const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(SOURCE_DIR);  // the shipped Resources folder
-    ResetPathsForTesting();
-    ASSERT_EQ(g_Repository->MountRepository("data/share/main/gui"), 1);
-    ZS_RESOURCE* heart = g_Repository->Find("heart.png");
-    ASSERT_NE(heart, nullptr);
-    ZS_TEXTURE* texture = heart->GetTexture();
-    ASSERT_NE(texture, nullptr);
-    EXPECT_NE(texture, g_RenderDevice->DefaultTexture());
-    EXPECT_EQ(texture->width, 80);
-    EXPECT_EQ(texture->height, 40);
-    EXPECT_TRUE(g_RenderDevice->OwnsTexture(texture));
-    ResetPathsForTesting();
-    std::filesystem::current_path(before);
+    {
+        testkit::PathsScope shipped(SOURCE_DIR);  // the shipped Resources folder
+        ASSERT_EQ(g_Repository->MountRepository("data/share/main/gui"), 1);
+        ZS_RESOURCE* heart = g_Repository->Find("heart.png");
+        ASSERT_NE(heart, nullptr);
+        ZS_TEXTURE* texture = heart->GetTexture();
+        ASSERT_NE(texture, nullptr);
+        EXPECT_NE(texture, g_RenderDevice->DefaultTexture());
+        EXPECT_EQ(texture->width, 80);
+        EXPECT_EQ(texture->height, 40);
+        EXPECT_TRUE(g_RenderDevice->OwnsTexture(texture));
+    }
 
     // One pass of the loop: the pump and a frame.
     g_Settings->renderRate = 0;

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/resources/DirectoryListing.h"
-#include "tests/support/TestPaths.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ void Touch(const fs::path& path) {
 }
 
 TEST(DirectoryListing, ListsFilesOrFoldersInFoldedOrder) {
-    testing_support::TempDir temp("listing");
+    testkit::TempDir temp("listing");
     for (const char* name : {"b.xml", "A.xml", "a.xml", "_x.png", "Z.txt", "readme", ".hidden"}) {
         Touch(temp.path() / name);
     }
@@ -70,7 +70,7 @@ TEST(DirectoryListing, WildcardsMatchLikeFilePatterns) {
 }
 
 TEST(DirectoryListing, MakeDirectoriesCreatesEveryMissingFolder) {
-    testing_support::TempDir temp("mkdirs");
+    testkit::TempDir temp("mkdirs");
     const std::string base = temp.path().string();
     EXPECT_TRUE(MakeDirectories(base + "/one/two/three/"));
     EXPECT_TRUE(fs::is_directory(temp.path() / "one/two/three"));

@@ -5,11 +5,11 @@
 #include "engine/resources/ZCLanguage.h"
 #include "engine/resources/ZC_RESOURCE_REPOSITORY.h"
 #include "engine/resources/ZC_STRING_TABLE.h"
-#include "tests/support/ResourceFixture.h"
+#include "tests/support/ResourceFolder.h"
 
 namespace {
 
-using namespace resource_testing;
+using namespace testkit;
 using namespace ZAR;
 
 std::string StringsXml(const std::string& text) {

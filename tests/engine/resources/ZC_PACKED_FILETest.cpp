@@ -4,15 +4,17 @@
 #include <string>
 
 #include "engine/resources/ZC_PACKED_FILE.h"
-#include "tests/support/ResourceFixture.h"
+#include "tests/support/Archives.h"
+#include "tests/support/ResourceFolder.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
-using namespace resource_testing;
+using namespace testkit;
 using ZAR::ZC_PACKED_FILE;
 
 std::string PathOf(const ResourceFolder& folder, const std::string& name) {
-    return (folder.resources() / name).string();
+    return (folder.Resources() / name).string();
 }
 
 // Opens and reads a file whole; empty optional-like result on failure.

@@ -6,12 +6,15 @@
 #include "engine/core/ZS_ENGINE_CALLBACKS.h"
 #include "engine/loop/Engine.h"
 #include "engine/resources/ZC_RESOURCE_REPOSITORY.h"
-#include "tests/support/ResourceFixture.h"
+#include "tests/support/Archives.h"
+#include "tests/support/RecordingFactories.h"
+#include "tests/support/ResourceFolder.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace resource_testing;
+using namespace testkit;
 using namespace ZAR;
 
 const std::string kPassword = ZC_RESOURCE_REPOSITORY::kDefaultArchivePassword;
@@ -45,7 +48,7 @@ TEST_F(RepositoryTest, MountsInOrderAndEarlierMountsShadowLaterOnes) {
     folder_.Write("fonts/shared.xml", "<from_fonts/>");
     folder_.Write("fonts/f.xml", "<fonts_f/>");
     folder_.Write("fonts/deeper/hidden.xml", "<not_listed/>");
-    WriteZip(folder_.resources() / "pack.zip",
+    WriteZip(folder_.Resources() / "pack.zip",
              {{"f.xml", ToBytes("<zip_f/>"), "", true}, {"z.xml", ToBytes("<zip_z/>"), "", true}});
 
     EXPECT_EQ(Mount("fonts"), 1);
@@ -207,10 +210,10 @@ TEST_F(RepositoryTest, RemountingTheMainRepositoryKeepsAHeldEntryMounted) {
 TEST_F(RepositoryTest, XmlFromFoldersAndArchivesWithThePasswordCopiedAtMount) {
     folder_.Write("broken.xml", "<open><unclosed></open>");
     folder_.Write("empty.xml", "");
-    WriteZip(folder_.resources() / "locked.zip",
+    WriteZip(folder_.Resources() / "locked.zip",
              {{"secret.xml", ToBytes("<secret/>"), kPassword, true},
               {"plain.xml", ToBytes("<plain/>"), "", true}});
-    WriteZip(folder_.resources() / "other.zip",
+    WriteZip(folder_.Resources() / "other.zip",
              {{"other.xml", ToBytes("<other/>"), "another", true}});
     ASSERT_EQ(Mount(""), 1);
     ASSERT_EQ(Mount("locked.zip"), 1);
@@ -235,7 +238,7 @@ TEST_F(RepositoryTest, TexturesComeFromTheFactoryOnceAndGoBackThroughIt) {
     folder_.Write("bad.png", "not an image");
     folder_.Write("gone.png", "soon deleted");
     ASSERT_EQ(Mount(""), 1);
-    fs::remove(folder_.resources() / "gone.png");
+    fs::remove(folder_.Resources() / "gone.png");
 
     ZS_TEXTURE* texture = Find("a.png")->GetTexture();
     ASSERT_NE(texture, nullptr);

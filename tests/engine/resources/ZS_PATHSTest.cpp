@@ -5,12 +5,14 @@
 #include "engine/core/ZS_ENGINE_CALLBACKS.h"
 #include "engine/resources/ZS_PATHS.h"
 #include "engine/resources/ZS_RESOURCE.h"
-#include "tests/support/ResourceFixture.h"
+#include "tests/support/Archives.h"
+#include "tests/support/ResourceFolder.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace resource_testing;
+using namespace testkit;
 using namespace ZAR;
 
 int g_notices = 0;
@@ -31,24 +33,10 @@ public:
     }
 };
 
-class CurrentFolderGuard {
-public:
-    CurrentFolderGuard() : previous_(fs::current_path()) {}
-    ~CurrentFolderGuard() {
-        fs::current_path(previous_);
-        ResetPathsForTesting();
-    }
-
-private:
-    fs::path previous_;
-};
-
 TEST(ZS_PATHS, CreatesTheResourcesFolderOnceAndMakesItCurrent) {
-    CurrentFolderGuard guard;
     NoticeCounter notices;
-    testing_support::TempDir temp("paths");
-    fs::current_path(temp.path());
-    ResetPathsForTesting();
+    testkit::TempDir temp("paths");
+    testkit::PathsScope scope(temp.path());
 
     const std::string start = fs::current_path().string();
     ZS_PATHS& paths = GetPaths();
@@ -93,7 +81,7 @@ protected:
 TEST_F(LoadResourceTest, FolderFilesGetACountedZeroByteAndZipEntriesDoNot) {
     folder_.Write("ten.txt", "0123456789");
     folder_.Write("data/en/ten.txt", "0123456789");
-    WriteZip(folder_.resources() / "pack.zip", {{"ten.txt", ToBytes("0123456789"), "", true}});
+    WriteZip(folder_.Resources() / "pack.zip", {{"ten.txt", ToBytes("0123456789"), "", true}});
 
     const Loaded main = Load("", "ten.txt");
     EXPECT_EQ(main.result, 1);
@@ -112,7 +100,7 @@ TEST_F(LoadResourceTest, UnpacksPackedFolderFilesOnly) {
     const Bytes noise = NoiseBytes(40000, 2);
     const Bytes packed = PackLzo(noise);
     folder_.Write("packed.bin", packed);
-    WriteZip(folder_.resources() / "pack.zip", {{"packed.bin", packed, "", true}});
+    WriteZip(folder_.Resources() / "pack.zip", {{"packed.bin", packed, "", true}});
 
     const Loaded fromFolder = Load("", "packed.bin");
     EXPECT_EQ(fromFolder.result, 1);
@@ -127,7 +115,7 @@ TEST_F(LoadResourceTest, GivesTheFailureCodes) {
     folder_.Write("truncated.bin", truncated);
     folder_.Write("magic.bin", "zarlzo");
     folder_.Write("not-a-zip", "plain text");
-    WriteZip(folder_.resources() / "pack.zip",
+    WriteZip(folder_.Resources() / "pack.zip",
              {{"secret", ToBytes("words"), "PlenquistByDovrant", true}});
 
     struct Case {

@@ -5,12 +5,13 @@
 #include <fstream>
 
 #include "engine/resources/ZipArchive.h"
-#include "tests/support/ResourceFixture.h"
+#include "tests/support/Archives.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace resource_testing;
+using namespace testkit;
 using namespace ZAR;
 
 const std::string kPassword = "PlenquistByDovrant";
@@ -20,7 +21,7 @@ Bytes FileBytes(const fs::path& path) {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void WriteBytes(const fs::path& path, const Bytes& bytes) {
+void WriteFile(const fs::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
@@ -40,7 +41,7 @@ Read ReadEntry(const fs::path& zip, const std::string& name, const std::string& 
 
 class ZipArchiveTest : public ::testing::Test {
 protected:
-    testing_support::TempDir temp_{"zip"};
+    testkit::TempDir temp_{"zip"};
     fs::path zip_ = temp_.path() / "archive.zip";
     Bytes noise_ = NoiseBytes(3000, 5);
     std::string noiseText_ = ToText(noise_.data(), noise_.size());
@@ -137,14 +138,14 @@ TEST_F(ZipArchiveTest, FailsDamagedArchivesWithoutCrashing) {
     ASSERT_NE(at, flipped.end());
     *(at + 3) ^= 0x01;
     const fs::path damaged = temp_.path() / "damaged.zip";
-    WriteBytes(damaged, flipped);
+    WriteFile(damaged, flipped);
     EXPECT_EQ(ReadEntry(damaged, "sub/stored.txt", "").result, -109);
     EXPECT_EQ(ReadEntry(damaged, "first.xml", "").result, 1);
 
     // Every truncation either fails cleanly or still reads the right bytes.
     const fs::path cut = temp_.path() / "cut.zip";
     for (size_t length = 0; length < whole.size(); length += 37) {
-        WriteBytes(cut, Bytes(whole.begin(), whole.begin() + static_cast<long>(length)));
+        WriteFile(cut, Bytes(whole.begin(), whole.begin() + static_cast<long>(length)));
         std::vector<std::string> names;
         ListArchive(cut.string(), names);
         const Read read = ReadEntry(cut, "secret.bin", kPassword);
@@ -155,7 +156,7 @@ TEST_F(ZipArchiveTest, FailsDamagedArchivesWithoutCrashing) {
 }
 
 TEST(SniffFileKind, RecognisesZipArchivesOnly) {
-    testing_support::TempDir temp("sniff");
+    testkit::TempDir temp("sniff");
     struct Case {
         const char* name;
         Bytes head;
@@ -169,7 +170,7 @@ TEST(SniffFileKind, RecognisesZipArchivesOnly) {
         {"nothing", {}, 0},
     };
     for (const Case& c : cases) {
-        WriteBytes(temp.path() / c.name, c.head);
+        WriteFile(temp.path() / c.name, c.head);
         EXPECT_EQ(SniffFileKind((temp.path() / c.name).string()), c.kind) << c.name;
     }
     EXPECT_EQ(SniffFileKind((temp.path() / "missing").string()), -1);
@@ -178,7 +179,7 @@ TEST(SniffFileKind, RecognisesZipArchivesOnly) {
 // An archive made by Info-ZIP's zip, plain and with a password, reads back byte for byte.
 TEST(ZipArchiveTool, ReadsArchivesMadeByAStandardZipTool) {
     if (!fs::exists("/usr/bin/zip")) GTEST_SKIP() << "no /usr/bin/zip (Debian package zip)";
-    testing_support::TempDir temp("ziptool");
+    testkit::TempDir temp("ziptool");
     const fs::path source = temp.path() / "source";
     fs::create_directories(source / "folder");
     const Bytes noise = NoiseBytes(20000, 9);
@@ -187,9 +188,9 @@ TEST(ZipArchiveTool, ReadsArchivesMadeByAStandardZipTool) {
         const Bytes line = ToBytes("line " + std::to_string(i) + " of a text that repeats\n");
         text.insert(text.end(), line.begin(), line.end());
     }
-    WriteBytes(source / "noise.bin", noise);
-    WriteBytes(source / "folder" / "text.txt", text);
-    WriteBytes(source / "tiny", ToBytes("x"));
+    WriteFile(source / "noise.bin", noise);
+    WriteFile(source / "folder" / "text.txt", text);
+    WriteFile(source / "tiny", ToBytes("x"));
 
     const std::string command = "cd '" + source.string() + "' && /usr/bin/zip -q -r ";
     ASSERT_EQ(std::system((command + "'" + (temp.path() / "plain.zip").string() + "' .").c_str()),

@@ -7,12 +7,11 @@
 #include "engine/scene/ZCBot_Move.h"
 #include "engine/scene/ZCBot_MoveLoop.h"
 #include "tests/support/FakeBotTargets.h"
-#include "tests/support/SceneTestSupport.h"
 
 namespace ZAR {
 namespace {
 
-using namespace scene_test;
+using namespace testkit;
 
 ZCPropertyMap Description(const std::string& type, const std::string& gui) {
     ZCPropertyMap description;

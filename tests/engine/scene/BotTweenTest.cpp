@@ -12,12 +12,13 @@
 #include "engine/scene/ZC_BOT_MOVE_ON.h"
 #include "engine/scene/ZC_BOT_SLEEP.h"
 #include "engine/scene/ZC_BOT_TRANSFORM.h"
-#include "tests/support/SceneTestSupport.h"
+#include "tests/support/EngineScopes.h"
+#include "tests/support/SceneObjects.h"
 
 namespace ZAR {
 namespace {
 
-using namespace scene_test;
+using namespace testkit;
 
 // Every member of the family, built on a transform and a colour word, moving to `end` over
 // `duration` (with speed 100 where the member takes one).

@@ -2,14 +2,15 @@
 
 #include "engine/scene/G_EFFECT_BASE.h"
 #include "engine/scene/ZC_BOT_SLEEP.h"
-#include "tests/support/SceneTestSupport.h"
+#include "tests/support/EngineScopes.h"
+#include "tests/support/SceneObjects.h"
 
 namespace ZAR {
 namespace {
 
-using scene_test::EventLog;
-using scene_test::FrameDeltaScope;
-using scene_test::ScriptedObject;
+using testkit::EventLog;
+using testkit::FrameDeltaScope;
+using testkit::ScriptedObject;
 
 struct Owner {
     EventLog log;

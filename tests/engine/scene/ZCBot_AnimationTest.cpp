@@ -2,13 +2,14 @@
 
 #include "engine/core/ZCPropertyMap.h"
 #include "engine/scene/ZCBot_Animation.h"
+#include "tests/support/EngineScopes.h"
 #include "tests/support/FakeBotTargets.h"
-#include "tests/support/SceneTestSupport.h"
+#include "tests/support/SceneObjects.h"
 
 namespace ZAR {
 namespace {
 
-using namespace scene_test;
+using namespace testkit;
 
 TEST(BotAnimation, RestartsOnStartAndFinishesWhenTheAnimationStops) {
     FrameDeltaScope delta(0.1f);

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/ZC_BOT_COLOR.h"
-#include "tests/support/SceneTestSupport.h"
+#include "tests/support/EngineScopes.h"
+#include "tests/support/SceneObjects.h"
 
 namespace ZAR {
 namespace {
 
-using namespace scene_test;
+using namespace testkit;
 using Row = TimelineRow<uint32_t>;
 
 // A vertex-like record: the colour sits between other fields.

@@ -10,8 +10,8 @@
 #include "engine/sound/ZC_SOUND_LIBRARY.h"
 #include "engine/sound/ZC_SOUND_SYSTEM.h"
 #include "tests/support/OggFixtures.h"
-#include "tests/support/ResourceFixture.h"
-#include "tests/support/SoundTestSupport.h"
+#include "tests/support/ResourceFolder.h"
+#include "tests/support/SoundDriver.h"
 
 using namespace ZAR;
 
@@ -19,14 +19,14 @@ namespace {
 
 // The library on the engine's repository and sound system, as the game loads it.
 TEST(SoundLibrarySource, LoadsFromTheRepositoryAndGivesSoundsBackBeforeTheirBytes) {
-    testing_support::UseNullSoundDriver();
-    resource_testing::ResourceFolder folder;
+    testkit::UseNullSoundDriver();
+    testkit::ResourceFolder folder;
     folder.Write("data/share/main/other/sound.xml", R"(<sound>
         <group name="sounds"><s name="click" path="sfx click.ogg" streamed="true"/></group>
         <group name="music"><t name="theme" path="theme.ogg"/><t name="x-missing" path="x.ogg"/></group>
     </sound>)");
-    folder.Write("sfx/click.ogg", testing_support::MakeOggTone({.seconds = 1.0f}));
-    folder.Write("theme.ogg", testing_support::MakeOggTone({.channels = 2, .seconds = 2.0f}));
+    folder.Write("sfx/click.ogg", testkit::MakeOggTone({.seconds = 1.0f}));
+    folder.Write("theme.ogg", testkit::MakeOggTone({.channels = 2, .seconds = 2.0f}));
 
     ZC_SOUND_SYSTEM system;
     ASSERT_EQ(system.Open(), 1);
@@ -86,11 +86,9 @@ TEST(SoundLibrarySource, LoadsFromTheRepositoryAndGivesSoundsBackBeforeTheirByte
 
 // The game's own sound description and files, as the game loads them.
 TEST(SoundLibrarySource, EveryShippedSoundLoads) {
-    testing_support::UseNullSoundDriver();
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(SOURCE_DIR);
-    ResetPathsForTesting();
+    testkit::UseNullSoundDriver();
     {
+        testkit::PathsScope shipped(SOURCE_DIR);
         ZC_SOUND_SYSTEM system;
         ASSERT_EQ(system.Open(), 1);
         ZC_RESOURCE_REPOSITORY repository;
@@ -127,8 +125,6 @@ TEST(SoundLibrarySource, EveryShippedSoundLoads) {
         repository.SetSoundFactory(nullptr);
         g_Repository = nullptr;
     }
-    std::filesystem::current_path(previous);
-    ResetPathsForTesting();
 }
 
 }  // namespace

@@ -10,19 +10,19 @@
 #include "engine/sound/SoundStreamThread.h"
 #include "engine/sound/ZC_SOUND_SYSTEM.h"
 #include "tests/support/OggFixtures.h"
-#include "tests/support/SoundTestSupport.h"
+#include "tests/support/SoundDriver.h"
 
 using namespace ZAR;
-using testing_support::SteadyMilliseconds;
-using testing_support::TickSoundUntil;
+using testkit::SteadyMilliseconds;
+using testkit::TickSoundUntil;
 
 namespace {
 
 TEST(SoundStreamThread, StreamsUntilAskedToStopAndIsJoined) {
-    testing_support::UseNullSoundDriver();
+    testkit::UseNullSoundDriver();
     ZC_SOUND_SYSTEM system;
     ASSERT_EQ(system.Open(), 1);
-    const auto bytes = testing_support::MakeOggTone({.channels = 2, .seconds = 0.8f});
+    const auto bytes = testkit::MakeOggTone({.channels = 2, .seconds = 0.8f});
     ZC_SOUND_STREAM* sound = system.CreateStream(bytes.data(), bytes.size(), 2, false);
     ASSERT_NE(sound, nullptr);
 
@@ -47,10 +47,10 @@ TEST(SoundStreamThread, StreamsUntilAskedToStopAndIsJoined) {
 // The main clock writes slot 0 while the sound thread adds it to a playing sound's time
 // (a race that ThreadSanitizer reports unless both sides are atomic).
 TEST(SoundStreamThread, PlayedTimeFollowsTheMainClockWhileTheThreadStreams) {
-    testing_support::UseNullSoundDriver();
+    testkit::UseNullSoundDriver();
     ZC_SOUND_SYSTEM system;
     ASSERT_EQ(system.Open(), 1);
-    const auto bytes = testing_support::MakeOggTone({.channels = 2, .seconds = 2.0f});
+    const auto bytes = testkit::MakeOggTone({.channels = 2, .seconds = 2.0f});
     ZC_SOUND_STREAM* sound = system.CreateStream(bytes.data(), bytes.size(), 2, false);
     ASSERT_NE(sound, nullptr);
     sound->Play();
@@ -86,7 +86,7 @@ void RunEngineWithSoundDrivers(const char* drivers, bool expectDevice) {
     if (g_SoundSystem->IsOpen() != expectDevice) std::_Exit(12);
     if (warnings != (expectDevice ? 0 : 1)) std::_Exit(13);
     // The loop's thread, as the engine starts it, with a sound streaming.
-    const auto bytes = testing_support::MakeOggTone({.seconds = 2.0f});
+    const auto bytes = testkit::MakeOggTone({.seconds = 2.0f});
     ZC_SOUND_STREAM* sound = g_SoundSystem->CreateStream(bytes.data(), bytes.size(), 2, false);
     if (!sound) std::_Exit(14);
     sound->Play();

@@ -11,12 +11,13 @@
 #include "engine/sound/ZC_SOUND_LIBRARY.h"
 #include "engine/sound/ZC_SOUND_STREAM.h"
 #include "engine/sound/ZC_SOUND_SYSTEM.h"
+#include "tests/support/EngineScopes.h"
 #include "tests/support/OggFixtures.h"
-#include "tests/support/SoundTestSupport.h"
+#include "tests/support/SoundDriver.h"
 
 using namespace ZAR;
-using testing_support::MakeOggTone;
-using testing_support::TickSoundUntil;
+using testkit::MakeOggTone;
+using testkit::TickSoundUntil;
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
     };
 
     void SetUp() override {
-        testing_support::UseNullSoundDriver();
+        testkit::UseNullSoundDriver();
         ASSERT_EQ(system.Open(), 1);
         SetSoundLibrarySourceForTesting(
             [this](const std::string& path, int32_t bufferCount, bool whole) -> ZC_SOUND_STREAM* {
@@ -49,12 +50,8 @@ protected:
                 for (auto& [path, item] : loaded)
                     if (item.sound == sound) --item.references;
             });
-        g_EngineCallbacks.frameDelta = 0.0f;
     }
-    void TearDown() override {
-        SetSoundLibrarySourceForTesting(nullptr, nullptr);
-        g_EngineCallbacks.frameDelta = 0.0f;
-    }
+    void TearDown() override { SetSoundLibrarySourceForTesting(nullptr, nullptr); }
 
     void Load(const char* xml) {
         ASSERT_TRUE(document.load_string(xml));
@@ -76,6 +73,7 @@ protected:
     ZC_SOUND_SYSTEM system;
     std::map<std::string, Loaded> loaded;
     pugi::xml_document document;
+    testkit::FrameDeltaScope delta{0.0f};
     ZC_SOUND_LIBRARY library;
 };
 
@@ -218,7 +216,7 @@ protected:
     // One frame of 0.5 s of game time, with the sound thread's work done in between.
     void Frame() {
         system.UpdateStreams();
-        g_EngineCallbacks.frameDelta = 0.5f;
+        delta.Set(0.5f);
         library.UpdatePlaylists();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

@@ -7,13 +7,13 @@
 #include "engine/sound/ZC_SOUND_STREAM.h"
 #include "engine/sound/ZC_SOUND_SYSTEM.h"
 #include "tests/support/OggFixtures.h"
-#include "tests/support/SoundTestSupport.h"
+#include "tests/support/SoundDriver.h"
 
 using namespace ZAR;
-using testing_support::MakeOggTone;
-using testing_support::OggTone;
-using testing_support::SteadyMilliseconds;
-using testing_support::TickSoundUntil;
+using testkit::MakeOggTone;
+using testkit::OggTone;
+using testkit::SteadyMilliseconds;
+using testkit::TickSoundUntil;
 
 namespace {
 
@@ -56,7 +56,7 @@ TEST(SoundMemoryCallbacks, SeekStaysInsideTheData) {
 class SoundStreamTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing_support::UseNullSoundDriver();
+        testkit::UseNullSoundDriver();
         ASSERT_EQ(system.Open(), 1);
     }
     ZC_SOUND_STREAM* Create(const std::vector<uint8_t>& bytes, bool whole) {

@@ -10,18 +10,18 @@
 #include "engine/platform/PlatformMessageBox.h"
 #include "engine/sound/ZC_SOUND_SYSTEM.h"
 #include "tests/support/OggFixtures.h"
-#include "tests/support/SoundTestSupport.h"
-#include "tests/support/TestPaths.h"
+#include "tests/support/SoundDriver.h"
+#include "tests/support/TestFiles.h"
 
 using namespace ZAR;
-using testing_support::MakeOggTone;
-using testing_support::TickSoundUntil;
+using testkit::MakeOggTone;
+using testkit::TickSoundUntil;
 
 namespace {
 
 class SoundSystemTest : public ::testing::Test {
 protected:
-    void SetUp() override { testing_support::UseNullSoundDriver(); }
+    void SetUp() override { testkit::UseNullSoundDriver(); }
 };
 
 TEST_F(SoundSystemTest, RemovingAPlayingSoundStopsAndDeletesItBeforeItsBytesGo) {
@@ -158,7 +158,7 @@ constexpr float kCaptureAmplitude = 0.5f;
 // Plays one tone through OpenAL Soft's wave writer in a fresh process, because OpenAL Soft
 // reads its configuration once per process.
 WavData CaptureTone(int channels) {
-    const std::filesystem::path out = testing_support::TestOutputDir();
+    const std::filesystem::path out = testkit::TestOutputDir();
     const std::string stem = "sound-capture-tone-" + std::to_string(channels) + "ch";
     const std::filesystem::path wavPath = out / (stem + ".wav");
     const std::filesystem::path confPath = out / (stem + ".conf");

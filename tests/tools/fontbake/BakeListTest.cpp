@@ -10,7 +10,7 @@ using namespace fontbake;
 
 namespace {
 
-std::string WriteList(const testing_support::TempDir& dir, const std::string& body) {
+std::string WriteList(const testkit::TempDir& dir, const std::string& body) {
     std::string path = (dir.path() / "list.xml").string();
     std::ofstream(path) << body;
     return path;
@@ -19,7 +19,7 @@ std::string WriteList(const testing_support::TempDir& dir, const std::string& bo
 }  // namespace
 
 TEST(BakeListTest, RefusesListsThatWouldBakeWrongly) {
-    testing_support::TempDir dir("badlist");
+    testkit::TempDir dir("badlist");
     const char* bodies[] = {
         "<bake/>",
         "<other><font name='a' ttf='x.ttf' size='10'/></other>",
@@ -40,7 +40,7 @@ TEST(BakeListTest, RefusesListsThatWouldBakeWrongly) {
 }
 
 TEST(BakeListTest, BakesEveryFontAndListsItUnderTheFolder) {
-    testing_support::TempDir dir("bakeall");
+    testkit::TempDir dir("bakeall");
     std::string path =
         WriteList(dir,
                   "<bake folder='data/share/font' ttfDir='/nowhere'>"

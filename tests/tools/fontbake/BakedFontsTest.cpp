@@ -155,8 +155,8 @@ TEST_F(BakedFontsTest, SampleLinesRenderToAPicture) {
     }
     RgbaImage image = RenderPreview(lines, 0x444444, 8);
     std::string error;
-    ASSERT_TRUE(image.SavePng(
-        (testing_support::TestOutputDir() / "fontbake_baked_fonts.png").string(), error))
+    ASSERT_TRUE(
+        image.SavePng((testkit::TestOutputDir() / "fontbake_baked_fonts.png").string(), error))
         << error;
     int lit = 0;
     for (size_t i = 0; i < image.pixels.size(); i += 4) lit += image.pixels[i] > 0x80;

@@ -27,7 +27,7 @@ BitmapFont SmallFont() {
 }  // namespace
 
 TEST(BitmapFontTest, WritesAndReadsBackTheDescriptor) {
-    testing_support::TempDir dir("descriptor");
+    testkit::TempDir dir("descriptor");
     std::string path = (dir.path() / "f.xml").string();
     BitmapFont font = SmallFont();
     std::string error;
@@ -77,7 +77,7 @@ TEST(BitmapFontTest, CheckFindsWhatTheEngineWouldReadWrongly) {
 }
 
 TEST(BitmapFontTest, ReadRefusesWhatIsNotADescriptor) {
-    testing_support::TempDir dir("notfont");
+    testkit::TempDir dir("notfont");
     std::string broken = (dir.path() / "broken.xml").string();
     std::string other = (dir.path() / "other.xml").string();
     std::ofstream(broken) << "<font><chars>";

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "tests/support/TestPaths.h"
+#include "tests/support/TestFiles.h"
 
 namespace fontbake_test {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/TestPaths.h"
+#include "tests/support/TestFiles.h"
 #include "tools/includecheck/IncludeRules.h"
 
 namespace includecheck {
@@ -48,7 +48,7 @@ TEST(IncludeRules, FoldersIncludeOnlyFoldersBelowThem) {
         {"game/screens/Title.cpp", "game/shell/Game.h", false, ""},
         {"game/gameplay/Board.cpp", "game/screens/Title.h", false, "above"},
         {"engine/core/Random.cpp", "Random.h", false, ""},
-        {"engine/core/Random.cpp", "tests/support/TestPaths.h", false, "test or tool code"},
+        {"engine/core/Random.cpp", "tests/support/TestFiles.h", false, "test or tool code"},
         {"engine/core/Random.cpp", "tools/levels/LevelFile.h", false, "test or tool code"},
         {"engine/widgets/Button.cpp", "engine/core/Random.h", false, "not a folder"},
         {"engine/core/Random.cpp", "engine/widgets/Button.h", false, "no folder"},
@@ -99,7 +99,7 @@ TEST(IncludeRules, SourceTextGivesTheLineOfEachBrokenInclude) {
 }
 
 TEST(IncludeRules, TreeCheckFindsTheBadFileInSubFolders) {
-    testing_support::TempDir tree("includecheck");
+    testkit::TempDir tree("includecheck");
     const auto write = [&](const std::string& relative, const std::string& text) {
         std::filesystem::create_directories((tree.path() / relative).parent_path());
         std::ofstream(tree.path() / relative) << text;

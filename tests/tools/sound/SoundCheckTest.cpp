@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/support/TestPaths.h"
+#include "tests/support/TestFiles.h"
 #include "tools/sound/FileBytes.h"
 #include "tools/sound/LevelMeter.h"
 #include "tools/sound/SoundCatalog.h"
@@ -80,7 +80,7 @@ protected:
         return ok;
     }
 
-    testing_support::TempDir temp_{"sound-check"};
+    testkit::TempDir temp_{"sound-check"};
     const fs::path& root_ = temp_.path();
     Entries entries_;
 };

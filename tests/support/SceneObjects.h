@@ -7,25 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ZS_ENGINE_CALLBACKS.h"
+#include "engine/core/ZS_CALLBACK.h"
 #include "engine/scene/ZC_BASE.h"
 
-namespace scene_test {
-
-// Sets the frame delta (slot 0) for the life of the object.
-class FrameDeltaScope {
-public:
-    explicit FrameDeltaScope(float seconds) : saved_(ZAR::g_EngineCallbacks.frameDelta) {
-        Set(seconds);
-    }
-    ~FrameDeltaScope() { ZAR::g_EngineCallbacks.frameDelta = saved_; }
-    FrameDeltaScope(const FrameDeltaScope&) = delete;
-    FrameDeltaScope& operator=(const FrameDeltaScope&) = delete;
-    void Set(float seconds) { ZAR::g_EngineCallbacks.frameDelta = seconds; }
-
-private:
-    float saved_;
-};
+namespace testkit {
 
 // What scripted objects saw, in order: "name:message" entries and "~name" on deletion.
 using EventLog = std::vector<std::string>;
@@ -66,10 +51,6 @@ inline intptr_t CountCall(intptr_t counter) {
     ++*reinterpret_cast<int*>(counter);
     return 0;
 }
-
-}  // namespace scene_test
-
-namespace scene_test {
 
 inline int32_t SendUpdate(ZAR::ZC_BASE& object) {
     return object.HandleMessage(ZAR::kMsgUpdate, 0.0f, 0.0f, 0.0f, nullptr);
@@ -125,4 +106,4 @@ void ExpectTimeline(ZAR::ZC_BASE& tween, const std::vector<TimelineRow<Value>>& 
     }
 }
 
-}  // namespace scene_test
+}  // namespace testkit

@@ -7,7 +7,7 @@ namespace ZAR {
 class ZC_SOUND_SYSTEM;
 }
 
-namespace testing_support {
+namespace testkit {
 
 // Points OpenAL Soft at its null backend; call before the first OpenAL call of the process.
 void UseNullSoundDriver();
@@ -20,4 +20,4 @@ bool TickSoundUntil(ZAR::ZC_SOUND_SYSTEM* system, const std::function<bool()>& c
 // Milliseconds on a steady clock, for measuring how long a sound played.
 int64_t SteadyMilliseconds();
 
-}  // namespace testing_support
+}  // namespace testkit

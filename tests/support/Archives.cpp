@@ -1,49 +1,15 @@
-#include "tests/support/ResourceFixture.h"
+#include "tests/support/Archives.h"
 
 #include <lzo/lzo1x.h>
 #include <minizip/zip.h>
 #include <zlib.h>
 
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 
-#include "engine/resources/ZS_PATHS.h"
-
-namespace resource_testing {
+namespace testkit {
 
 namespace fs = std::filesystem;
-
-Bytes ToBytes(const std::string& text) {
-    return Bytes(text.begin(), text.end());
-}
-
-std::string ToText(const uint8_t* data, size_t size) {
-    return data ? std::string(reinterpret_cast<const char*>(data), size) : std::string();
-}
-
-ResourceFolder::ResourceFolder() : previous_(fs::current_path()), temp_("resources") {
-    fs::current_path(temp_.path());
-    ZAR::ResetPathsForTesting();
-    ZAR::GetPaths();
-}
-
-ResourceFolder::~ResourceFolder() {
-    fs::current_path(previous_);
-    ZAR::ResetPathsForTesting();
-}
-
-void ResourceFolder::Write(const std::string& relative, const Bytes& bytes) const {
-    const fs::path path = resources() / relative;
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-}
-
-void ResourceFolder::Write(const std::string& relative, const std::string& text) const {
-    Write(relative, ToBytes(text));
-}
 
 namespace {
 
@@ -88,7 +54,7 @@ Bytes RawDeflate(const Bytes& plain) {
 
 // Debian's minizip writes the encrypted flag but not the encryption, so an encrypted entry is
 // made here and written raw.
-Bytes EncryptedData(const ZipFixtureEntry& entry, uLong crc) {
+Bytes EncryptedData(const ZipEntry& entry, uLong crc) {
     const Bytes body = entry.deflate ? RawDeflate(entry.bytes) : entry.bytes;
     ZipEncryptor encryptor(entry.password);
     Bytes out;
@@ -100,11 +66,11 @@ Bytes EncryptedData(const ZipFixtureEntry& entry, uLong crc) {
 
 }  // namespace
 
-void WriteZip(const fs::path& path, const std::vector<ZipFixtureEntry>& entries) {
+void WriteZip(const fs::path& path, const std::vector<ZipEntry>& entries) {
     fs::create_directories(path.parent_path());
     zipFile zip = zipOpen64(path.string().c_str(), APPEND_STATUS_CREATE);
     if (!zip) throw std::runtime_error("cannot create " + path.string());
-    for (const ZipFixtureEntry& entry : entries) {
+    for (const ZipEntry& entry : entries) {
         zip_fileinfo info{};
         const uLong crc = crc32(0, entry.bytes.data(), static_cast<uInt>(entry.bytes.size()));
         const int method = entry.deflate ? Z_DEFLATED : 0;
@@ -143,45 +109,4 @@ Bytes PackLzo(const Bytes& plain) {
     return PackLzoWithStoredSize(plain, static_cast<uint32_t>(plain.size()));
 }
 
-Bytes NoiseBytes(size_t size, uint32_t seed) {
-    Bytes bytes(size);
-    uint32_t x = seed;
-    for (uint8_t& b : bytes) {
-        x = x * 1664525u + 1013904223u;
-        b = static_cast<uint8_t>(x >> 24);
-    }
-    return bytes;
-}
-
-ZAR::ZS_TEXTURE* RecordingTextureFactory::LoadTextureFromMemory(const uint8_t* bytes, size_t size,
-                                                                const std::string& name) {
-    created.push_back(name);
-    contents[name] = ToText(bytes, size);
-    if (failDecode) return DefaultTexture();
-    textures_.push_back(std::make_unique<int>(0));
-    return reinterpret_cast<ZAR::ZS_TEXTURE*>(textures_.back().get());
-}
-
-void RecordingTextureFactory::ReleaseTexture(ZAR::ZS_TEXTURE* texture) {
-    released.push_back(texture);
-}
-
-ZAR::ZS_TEXTURE* RecordingTextureFactory::DefaultTexture() {
-    return reinterpret_cast<ZAR::ZS_TEXTURE*>(&default_);
-}
-
-ZAR::ZC_SOUND_STREAM* RecordingSoundFactory::CreateStream(const uint8_t* bytes, size_t size,
-                                                          int bufferCount, bool whole) {
-    if (refuse) return nullptr;
-    streams.push_back({bytes, size, ToText(bytes, size), bufferCount, whole});
-    sounds_.push_back(std::make_unique<int>(static_cast<int>(streams.size() - 1)));
-    return reinterpret_cast<ZAR::ZC_SOUND_STREAM*>(sounds_.back().get());
-}
-
-void RecordingSoundFactory::RemoveStream(ZAR::ZC_SOUND_STREAM* sound) {
-    const Stream& stream = streams.at(*reinterpret_cast<int*>(sound));
-    // Reading the bytes here is what a stopping decoder does; ASan catches a freed buffer.
-    removedWithBytes.push_back(ToText(stream.bytes, stream.size));
-}
-
-}  // namespace resource_testing
+}  // namespace testkit

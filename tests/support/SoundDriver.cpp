@@ -1,4 +1,4 @@
-#include "tests/support/SoundTestSupport.h"
+#include "tests/support/SoundDriver.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 
 #include "engine/sound/ZC_SOUND_SYSTEM.h"
 
-namespace testing_support {
+namespace testkit {
 
 void UseNullSoundDriver() {
     setenv("ALSOFT_DRIVERS", "null", 1);
@@ -28,4 +28,4 @@ bool TickSoundUntil(ZAR::ZC_SOUND_SYSTEM* system, const std::function<bool()>& c
     return true;
 }
 
-}  // namespace testing_support
+}  // namespace testkit
