@@ -22,8 +22,8 @@ float WholePixels(float size) {
 
 }  // namespace
 
-G_SPRITE::G_SPRITE() : ownedTransform_(std::make_unique<ZS_TRANSFORM3>()) {
-    transform = ownedTransform_.get();
+G_SPRITE::G_SPRITE() {
+    transform = transformHolder_.Own();
     renderState = kRenderState;
     SetTexture(DefaultTexture());
 }
@@ -51,14 +51,8 @@ G_SPRITE::~G_SPRITE() {
 
 void G_SPRITE::CopySprite(const G_SPRITE& other) {
     G_SPRITE::ReleaseTexture();
-    ownedTransform_.reset();
     FreeVertices();
-    if (other.ownedTransform_) {
-        ownedTransform_ = std::make_unique<ZS_TRANSFORM3>(*other.ownedTransform_);
-        transform = ownedTransform_.get();
-    } else {
-        transform = other.transform;
-    }
+    transform = transformHolder_.CopyOf(other.transformHolder_, other.transform);
     renderState = other.renderState;
     textureName_ = other.textureName_;
     width_ = other.width_;
@@ -165,14 +159,7 @@ void G_SPRITE::FitTexCoords() {
 }
 
 void G_SPRITE::SetTransform(ZS_TRANSFORM3* newTransform) {
-    if (newTransform && newTransform == transform) return;
-    ownedTransform_.reset();
-    if (newTransform) {
-        transform = newTransform;
-        return;
-    }
-    ownedTransform_ = std::make_unique<ZS_TRANSFORM3>();
-    transform = ownedTransform_.get();
+    transform = transformHolder_.Use(transform, newTransform);
 }
 
 bool G_SPRITE::HitTest(float x, float y) const {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/graphics/ZC_MESH.h"
-#include "engine/math/Transform.h"
+#include "engine/math/TransformHolder.h"
 
 namespace ZAR {
 
@@ -46,7 +46,7 @@ public:
     void FitTexCoords();
     // Uses the given transform (not owned) or, for none, a new one of its own.
     void SetTransform(ZS_TRANSFORM3* newTransform);
-    bool OwnsTransform() const { return ownedTransform_ != nullptr; }
+    bool OwnsTransform() const { return transformHolder_.Owns(); }
 
     void Draw() const { DrawMesh(); }
     // Whether the point lies in the axis-aligned rectangle from (world position - pivot),
@@ -65,7 +65,7 @@ protected:
     int hotSpot_ = 4;
 
 private:
-    std::unique_ptr<ZS_TRANSFORM3> ownedTransform_;
+    TransformHolder transformHolder_;
 };
 
 }  // namespace ZAR

@@ -1,10 +1,13 @@
 #include "engine/graphics/G_SPRITE9.h"
 
+#include "engine/render/ZS_RENDER_STATE.h"
+
 namespace ZAR {
+
 namespace {
 
-constexpr uint32_t kRepeatU = 0x8000;
-constexpr uint32_t kRepeatV = 0x10000;
+constexpr uint32_t kRepeatU = ZS_RENDER_STATE::kWrapU;
+constexpr uint32_t kRepeatV = ZS_RENDER_STATE::kWrapV;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/core/Instances.h"
 #include "engine/graphics/SceneResources.h"
 #include "engine/render/ZC_RENDER_DEVICE.h"
+#include "engine/text/HotSpot.h"
 
 namespace ZAR {
 namespace {
@@ -152,26 +153,13 @@ uint32_t ZC_FONT::MeasureLine(std::wstring_view text) const {
 }
 
 float ZC_FONT::AlignOffsetX(std::wstring_view text) const {
-    const float w = static_cast<float>(MeasureLine(text));
-    switch (alignment) {
-        case 1:
-        case 4:
-        case 7:
-            return -w / 2.0f;
-        case 2:
-        case 5:
-        case 8:
-            return -w;
-        default:
-            return 0.0f;
-    }
+    // 0 - x keeps a plain zero for the left column.
+    return 0.0f - HotSpotX(alignment, static_cast<float>(MeasureLine(text)));
 }
 
 float ZC_FONT::AlignOffsetY(std::wstring_view text) const {
     const float h = static_cast<float>(lineHeight) * static_cast<float>(1 + CountNewlines(text));
-    if (alignment >= 3 && alignment <= 5) return -h / 2.0f;
-    if (alignment >= 6 && alignment <= 8) return -h;
-    return 0.0f;
+    return 0.0f - HotSpotY(alignment, h);
 }
 
 template <class Emit>

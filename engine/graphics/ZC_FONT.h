@@ -11,6 +11,7 @@
 
 #include "engine/math/Transform.h"
 #include "engine/math/ZS_VERTEX.h"
+#include "engine/render/ZS_RENDER_STATE.h"
 #include "engine/text/WideFormat.h"
 
 namespace ZAR {
@@ -96,7 +97,7 @@ public:
     uint32_t scaleHeight = 0;
     uint32_t color = 0xFFFFFFFF;
     int32_t alignment = 4;
-    uint32_t renderState = 0x2432;
+    uint32_t renderState = ZS_RENDER_STATE::kTexturedTriangles;
     ZS_TRANSFORM3 transform;
 
 private:

@@ -5,6 +5,7 @@
 
 #include "engine/graphics/ZS_QUAD.h"
 #include "engine/render/ZS_TEXTURE.h"
+#include "engine/text/HotSpot.h"
 
 namespace ZAR {
 namespace {
@@ -138,28 +139,13 @@ int ZC_GUI_FONT::GlyphAdvance(uint32_t code) const {
 }
 
 int ZC_GUI_FONT::AlignOffsetX(std::wstring_view text) const {
-    const int w = TruncateToInt(MeasureLine(text));
-    switch (alignment) {
-        case 1:
-        case 4:
-        case 7:
-            return -(w / 2);
-        case 2:
-        case 5:
-        case 8:
-            return -w;
-        default:
-            return 0;
-    }
+    return -HotSpotX(alignment, TruncateToInt(MeasureLine(text)));
 }
 
 int ZC_GUI_FONT::AlignOffsetY(std::wstring_view text) const {
     const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), L'\n'));
-    const int h = ClampToInt(int64_t{lineHeight} * lines);
-    if (alignment >= 3 && alignment <= 5) return -(h / 2);
-    // The owners never align 6 to 8; they sit the text on its last line like ZC_FONT.
-    if (alignment >= 6 && alignment <= 8) return -h;
-    return 0;
+    // The owners never align to the bottom row; they sit the text on its last line like ZC_FONT.
+    return -HotSpotY(alignment, ClampToInt(int64_t{lineHeight} * lines));
 }
 
 }  // namespace ZAR

@@ -4,16 +4,16 @@
 #include "engine/graphics/SceneResources.h"
 #include "engine/math/Transform.h"
 #include "engine/render/ZC_RENDER_DEVICE.h"
+#include "engine/text/HotSpot.h"
 
 namespace ZAR {
 
 const uint16_t ZC_MESH::kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
 void PlacePivotByHotSpot(ZS_TRANSFORM3& transform, float x, float y, int code, float w, float h) {
-    if (code < 0 || code > 8) return;
-    static const float kFractions[3] = {0.0f, 0.5f, 1.0f};
-    transform.pivotX = x + kFractions[code % 3] * w;
-    transform.pivotY = y + kFractions[code / 3] * h;
+    if (!IsHotSpotCode(code)) return;
+    transform.pivotX = x + HotSpotX(code, w);
+    transform.pivotY = y + HotSpotY(code, h);
 }
 
 void ZC_MESH::AllocateVertices() {

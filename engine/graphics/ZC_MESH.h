@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/math/ZS_VERTEX.h"
+#include "engine/render/ZS_RENDER_STATE.h"
 
 namespace ZAR {
 
@@ -17,9 +18,7 @@ void PlacePivotByHotSpot(ZS_TRANSFORM3& transform, float x, float y, int code, f
 
 // The quad data that sprites carry: four vertices drawn with the one shared index table.
 struct ZC_MESH {
-    // Blending on, anisotropic filter, textured, triangle list.
-    static constexpr uint32_t kRenderState = 0x2432;
-    static constexpr uint32_t kTexturedBit = 0x400;
+    static constexpr uint32_t kRenderState = ZS_RENDER_STATE::kTexturedTriangles;
     static const uint16_t kQuadIndices[6];
 
     ZS_VERTEX* vertices = nullptr;

@@ -117,9 +117,9 @@ bool ZC_PARTICLE_SYSTEM::Load(const pugi::xml_node& element) {
     if (!element || !element.attribute("texture")) return false;
     if (pugi::xml_attribute a = element.attribute("multiply")) {
         if (a.as_bool())
-            renderState |= kAdditiveBit;
+            renderState |= ZS_RENDER_STATE::kAdditive;
         else
-            renderState &= ~kAdditiveBit;
+            renderState &= ~ZS_RENDER_STATE::kAdditive;
     }
     if (pugi::xml_attribute a = element.attribute("maxCount")) maxCount = a.as_int();
     if (pugi::xml_attribute a = element.attribute("spreadAngle")) spreadAngle = a.as_float();

@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include "engine/math/Color.h"
+#include "engine/render/ZS_RENDER_STATE.h"
 
 namespace ZAR {
 
@@ -27,9 +28,7 @@ struct ZS_PARTICLE {
 // three colours and draws the live ones in one batch. At most one particle is born per update.
 class ZC_PARTICLE_SYSTEM {
 public:
-    // Blending on and additive, point filter, textured, point sprites.
-    static constexpr uint32_t kRenderState = 0x3416;
-    static constexpr uint32_t kAdditiveBit = 0x4;
+    static constexpr uint32_t kRenderState = ZS_RENDER_STATE::kAdditivePointSprites;
 
     // A texture of none means the render device's default texture.
     explicit ZC_PARTICLE_SYSTEM(ZS_TEXTURE* texture = nullptr);

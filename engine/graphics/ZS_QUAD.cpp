@@ -37,23 +37,16 @@ int ZS_QUAD::SetTextureRect(ZS_TEXTURE* newTexture, float width, float height, f
 }
 
 void ZS_QUAD::SetTransform(ZS_TRANSFORM3* newTransform) {
-    if (newTransform && newTransform == transform) return;
-    ownedTransform_.reset();
-    if (newTransform) {
-        transform = newTransform;
-        return;
-    }
-    ownedTransform_ = std::make_unique<ZS_TRANSFORM3>();
-    transform = ownedTransform_.get();
+    transform = transformHolder_.Use(transform, newTransform);
 }
 
 int ZS_QUAD::AttachTexture(ZS_TEXTURE* newTexture) {
     if (!vertices) return -1;
     texture = newTexture;
     if (newTexture)
-        renderState |= kTexturedBit;
+        renderState |= ZS_RENDER_STATE::kTextured;
     else
-        renderState &= ~kTexturedBit;
+        renderState &= ~ZS_RENDER_STATE::kTextured;
     return 1;
 }
 

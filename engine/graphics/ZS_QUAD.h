@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/graphics/ZC_MESH.h"
-#include "engine/math/Transform.h"
+#include "engine/math/TransformHolder.h"
 
 namespace ZAR {
 
@@ -22,7 +22,7 @@ struct ZS_QUAD : ZC_MESH {
 
     static void Delete(ZS_QUAD* quad) { delete quad; }
 
-    bool OwnsTransform() const { return ownedTransform_ != nullptr; }
+    bool OwnsTransform() const { return transformHolder_.Owns(); }
 
     // The whole texture at its pixel size; 1, or -1 without a texture.
     int SetTexture(ZS_TEXTURE* texture, ZS_TRANSFORM3* transform = nullptr);
@@ -51,7 +51,7 @@ struct ZS_QUAD : ZC_MESH {
 private:
     void SetRectTexCoords(float left, float top, float right, float bottom);
 
-    std::unique_ptr<ZS_TRANSFORM3> ownedTransform_;
+    TransformHolder transformHolder_;
 };
 
 }  // namespace ZAR

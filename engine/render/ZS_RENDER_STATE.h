@@ -23,18 +23,31 @@ struct ZS_RENDER_STATE {
     static constexpr uint32_t kAntialias = 1u << 18;
     static constexpr uint32_t kCompareMask = (1u << 18) - 1;  // bits 0 to 17
 
-    // Values of bits 4 to 7.
-    static constexpr uint32_t kFilterPoint = 0, kFilterLinear = 2, kFilterAnisotropic = 3;
+    // Values of bits 4 to 7; 1 filters by point as 0 does.
+    static constexpr uint32_t kFilterPoint = 0, kFilterPointToo = 1, kFilterLinear = 2,
+                              kFilterAnisotropic = 3;
     // Values of bits 12 to 14.
     static constexpr uint32_t kPointList = 0, kLineList = 1, kTriangleList = 2, kPointSprites = 3;
+    // Texture addressing, bits 15 and 16: repeat across and down instead of clamping.
+    static constexpr uint32_t kWrapU = 1u << kAddressShift;
+    static constexpr uint32_t kWrapV = 2u << kAddressShift;
+
+    // The words the drawn objects start with. Quads, meshes, sprites and text: blending,
+    // anisotropic filter, textured triangles (0x2432).
+    static constexpr uint32_t kTexturedTriangles = kBlendOn | (kFilterAnisotropic << kFilterShift) |
+                                                   kTextured | (kTriangleList << kPrimitiveShift);
+    // Particles: additive blending, point filter, textured point sprites (0x3416).
+    static constexpr uint32_t kAdditivePointSprites =
+        kBlendOn | kAdditive | (kFilterPointToo << kFilterShift) | kTextured |
+        (kPointSprites << kPrimitiveShift);
 
     uint32_t word = 0;
 
     static bool SameState(uint32_t a, uint32_t b) { return ((a ^ b) & kCompareMask) == 0; }
     static uint32_t Filter(uint32_t s) { return (s & kFilterMask) >> kFilterShift; }
     static uint32_t Primitive(uint32_t s) { return (s & kPrimitiveMask) >> kPrimitiveShift; }
-    static bool WrapU(uint32_t s) { return (s & (1u << kAddressShift)) != 0; }
-    static bool WrapV(uint32_t s) { return (s & (2u << kAddressShift)) != 0; }
+    static bool WrapU(uint32_t s) { return (s & kWrapU) != 0; }
+    static bool WrapV(uint32_t s) { return (s & kWrapV) != 0; }
     // Blending is on exactly when bit 1 is set and bit 0 is clear.
     static bool Blending(uint32_t s) { return (s & kBlendOn) && !(s & kBlendOff); }
     // Indices per primitive; 0 for the values 4 to 7, which draw nothing.
@@ -52,5 +65,8 @@ struct ZS_RENDER_STATE {
         }
     }
 };
+
+static_assert(ZS_RENDER_STATE::kTexturedTriangles == 0x2432);
+static_assert(ZS_RENDER_STATE::kAdditivePointSprites == 0x3416);
 
 }  // namespace ZAR

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/text/HotSpot.h"
 #include "engine/text/Utf8.h"
 
 namespace ZAR {
@@ -52,11 +53,12 @@ std::vector<std::string> SplitStringAt(const std::string& text, const std::strin
 }
 
 int HotSpotFromName(const std::string& name) {
+    // In code order: kHotSpotUpperLeft first.
     static const std::array<const char*, 9> kNames = {"HS_UL", "HS_MU", "HS_UR", "HS_ML", "HS_MID",
                                                       "HS_MR", "HS_DL", "HS_MD", "HS_DR"};
     for (size_t i = 0; i < kNames.size(); ++i)
         if (name == kNames[i]) return static_cast<int>(i);
-    return 4;
+    return kHotSpotCentre;
 }
 
 int PlatformFromName(const std::string& name) {
