@@ -88,6 +88,9 @@ public:
     bool IsLoaded() const { return loaded_; }
     int Capacity() const { return capacity_; }
     ZS_TEXTURE* Texture() const { return texture_; }
+    // Draws with another texture from now on (not owned; the glyphs stay as they are), such as
+    // the default texture while the font's own is released, and the font's own again later.
+    void SetTexture(ZS_TEXTURE* texture) { texture_ = texture; }
     const std::vector<ZS_VERTEX>& Vertices() const { return vertices_; }
 
     std::string face;

@@ -57,6 +57,7 @@ int ZC_FONT_LIBRARY::LoadFonts(const pugi::xml_node& fontsElement) {
 void ZC_FONT_LIBRARY::ReleaseTextures() {
     for (ZS_TEXTURE* texture : heldReferences_) ReleaseSceneTexture(texture);
     heldReferences_.clear();
+    for (auto& [name, font] : fonts_) font->SetTexture(DefaultTexture());
     if (g_Repository) g_Repository->CollectResourceGarbage();
 }
 

@@ -26,7 +26,8 @@ public:
     // missing or unreadable font descriptor is a fatal load error.
     int Load(const std::string& resourceName);
     int LoadFonts(const pugi::xml_node& fontsElement);
-    // Drops the texture reference of every font (once), then purges the repository.
+    // Drops the texture reference of every font (once), puts every font on the default
+    // texture, so that none draws through a purged texture, then purges the repository.
     void ReleaseTextures();
 
     ZC_FONT* Find(const std::string& name) const;

@@ -161,12 +161,14 @@ void ZC_PARTICLE_SYSTEM::Start() {
 }
 
 void ZC_PARTICLE_SYSTEM::Update() {
-    StepParticles();
-    emitTimer += FrameDelta();
+    // One frame delta for the whole update, as the tweens read it.
+    const float delta = FrameDelta();
+    StepParticles(delta);
+    emitTimer += delta;
     Emit();
     FreeDeadParticles();
     if (emissionTime > 0.0f) {
-        emissionTime -= FrameDelta();
+        emissionTime -= delta;
         if (emissionTime <= 0.0f) {
             emitting = false;
             emissionTime = 0.0f;
@@ -174,8 +176,7 @@ void ZC_PARTICLE_SYSTEM::Update() {
     }
 }
 
-void ZC_PARTICLE_SYSTEM::StepParticles() {
-    const float delta = FrameDelta();
+void ZC_PARTICLE_SYSTEM::StepParticles(float delta) {
     ZS_PARTICLE* p = live_;
     while (p) {
         ZS_PARTICLE* following = p->next;
@@ -196,7 +197,7 @@ void ZC_PARTICLE_SYSTEM::StepParticles() {
         p->x += p->vx * delta;
         p->y += p->vy * delta;
         p->z += p->vz * delta;
-        OnParticleStep(*p);
+        OnParticleStep(*p, delta);
         p = following;
     }
 }
@@ -275,8 +276,7 @@ void ZC_PARTICLE_SYSTEM_EX::OnParticleSpawned(ZS_PARTICLE& particle) {
     particle.size = startSize;
 }
 
-void ZC_PARTICLE_SYSTEM_EX::OnParticleStep(ZS_PARTICLE& p) {
-    const float delta = FrameDelta();
+void ZC_PARTICLE_SYSTEM_EX::OnParticleStep(ZS_PARTICLE& p, float delta) {
     if (p.lifetime > 0.0f) p.size += (endSize - startSize) * delta / p.lifetime;
     float dx = p.vx, dy = p.vy, dz = p.vz;
     const float length = std::sqrt(dx * dx + dy * dy + dz * dz);

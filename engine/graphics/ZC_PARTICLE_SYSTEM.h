@@ -41,7 +41,8 @@ public:
     // One frame by the frame delta.
     virtual void Update();
     virtual void OnParticleSpawned(ZS_PARTICLE& particle) {}
-    virtual void OnParticleStep(ZS_PARTICLE& particle) {}
+    // The frame delta of the update that steps the particle.
+    virtual void OnParticleStep(ZS_PARTICLE& particle, float delta) {}
 
     // Reads a particle description; without "texture" nothing is read (false).
     bool Load(const pugi::xml_node& element);
@@ -50,7 +51,7 @@ public:
     void Start();
     // At most one particle, when emitting, below maxCount and the interval has passed.
     void Emit();
-    void StepParticles();
+    void StepParticles(float delta);
     void KillParticle(ZS_PARTICLE* particle);
     void FreeDeadParticles();
     void FreeAllParticles();
@@ -96,7 +97,7 @@ public:
     using ZC_PARTICLE_SYSTEM::ZC_PARTICLE_SYSTEM;
 
     void OnParticleSpawned(ZS_PARTICLE& particle) override;
-    void OnParticleStep(ZS_PARTICLE& particle) override;
+    void OnParticleStep(ZS_PARTICLE& particle, float delta) override;
     // The system's description plus "tangent", "radial", "startSize" and "endSize".
     bool Load(const pugi::xml_node& element);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/core/ZS_ENGINE_CALLBACKS.h"
 #include "engine/graphics/G_PARTICLES.h"
 #include "engine/graphics/SceneResources.h"
 #include "engine/graphics/ZC_PARTICLE_SYSTEM.h"
@@ -59,6 +60,33 @@ TEST(Particles, AtMostOneBirthPerUpdateAtTheFrequency) {
         EXPECT_EQ(birthUpdates, expected) << "frequency " << c.first;
         EXPECT_EQ(CountLive(system), system.liveCount);
     }
+}
+
+// Steps with the delta it is given and then clears the frame delta, as a write from elsewhere
+// in the middle of an update would.
+class DeltaClearingSystem : public ZC_PARTICLE_SYSTEM {
+public:
+    void OnParticleStep(ZS_PARTICLE&, float delta) override {
+        seen.push_back(delta);
+        g_EngineCallbacks.frameDelta = 0.0f;
+    }
+    std::vector<float> seen;
+};
+
+TEST(Particles, OneUpdateReadsTheFrameDeltaOnce) {
+    FrameDeltaScope delta(0.25f);
+    DeltaClearingSystem system;
+    system.SetFrequency(1.0f);
+    system.particleTemplate.lifetime = 100.0f;
+    system.emissionTime = 10.0f;
+    system.Start();
+    system.emitTimer = 0.0f;
+    system.Emit();  // no second birth before the interval
+    ASSERT_EQ(system.liveCount, 1);
+    system.Update();
+    EXPECT_EQ(system.seen, (std::vector<float>{0.25f}));
+    EXPECT_FLOAT_EQ(system.emitTimer, 0.25f) << "the timer runs by the update's delta";
+    EXPECT_FLOAT_EQ(system.emissionTime, 9.75f);
 }
 
 TEST(Particles, ColourFadesThroughThreeColoursAndTheParticleIsFreedAfterItsLife) {

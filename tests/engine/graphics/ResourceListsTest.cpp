@@ -94,8 +94,17 @@ TEST_F(ResourceListsTest, FontsListLoadsEachNamedFontOnce) {
     library.ReleaseTextures();
     EXPECT_EQ(resources.References("fonts a.png"), 0);
     EXPECT_FALSE(resources.Find("fonts a.png")->loaded);  // purged
-    library.ReleaseTextures();                            // nothing is dropped twice
+    for (const auto& [name, font] : library.Fonts())
+        EXPECT_EQ(font->Texture(), DefaultTexture()) << name << " would draw a purged texture";
+    library.ReleaseTextures();  // nothing is dropped twice
     EXPECT_EQ(resources.References("fonts a.png"), 0);
+
+    // Given its texture again, a font draws with it.
+    ZS_TEXTURE* again = AcquireSceneTexture("fonts a.png");
+    a->SetTexture(again);
+    EXPECT_EQ(a->Texture(), again);
+    EXPECT_EQ(again->width, 32);
+    ReleaseSceneTexture(again);
 
     EXPECT_EQ(library.Load("fonts missing.xml"), 0);
     EXPECT_EQ(library.Load("fonts other.xml"), 0);
