@@ -150,6 +150,10 @@ TEST_F(PlayersFileTest, AMissingFileLoadsNothingAndTellsTheDelegate) {
     EXPECT_FALSE(manager.LoadPlayers(Folder()));
     EXPECT_EQ(delegate.calls, (std::vector<std::string>{"loaded"}));
     EXPECT_FALSE(fs::exists(BadFile()));
+
+    const fs::path never = settings.path() / "company" / "product";
+    EXPECT_FALSE(manager.LoadPlayers(never.string() + "/"));
+    EXPECT_FALSE(fs::exists(never.parent_path())) << "reading creates no folder";
 }
 
 // A file that is there but cannot be read is kept aside, and the save that follows (of the
