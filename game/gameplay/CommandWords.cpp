@@ -1,6 +1,7 @@
 #include "game/gameplay/CommandWords.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <locale>
 #include <sstream>
@@ -40,7 +41,10 @@ std::string JoinCommand(const CommandWords& words) {
 bool HasWordCount(const CommandWords& words, size_t least, size_t most) {
     if (words.size() >= least && words.size() <= most) return true;
     const std::string shown = JoinCommand(words);
-    if (least == most)
+    if (most == SIZE_MAX)
+        std::fprintf(stderr, "command \"%s\": needs at least %zu words, has %zu\n", shown.c_str(),
+                     least, words.size());
+    else if (least == most)
         std::fprintf(stderr, "command \"%s\": needs %zu words, has %zu\n", shown.c_str(), least,
                      words.size());
     else
