@@ -4,6 +4,8 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/ZS_PATHS.h"
+#include "engine/scene/SceneResources.h"
+#include "engine/scene/ZC_FONT_LIBRARY.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "tests/engine/scene/SceneTestSupport.h"
 
@@ -134,6 +136,21 @@ std::string ElementsXml(const std::vector<std::string>& rows) {
     for (const std::string& row : rows)
         for (char c : row) xml += c == '#' ? "<element type=\"100\"/>" : "<element type=\"101\"/>";
     return xml + "</gElements>";
+}
+
+bool LoadShippedEffects(gcGridSettings& settings, const ZC_FONT_LIBRARY& fonts) {
+    pugi::xml_document* document = AcquireSceneXml("data/share/main/gameplay effects.xml");
+    if (!document) return false;
+    const pugi::xml_node root = document->document_element();
+    for (pugi::xml_node node : root.child("animations").children()) {
+        G_ANIMATION& animation = settings.effectsAnimations[node.attribute("name").as_string()];
+        animation.Load(node);
+        animation.AcquireTexture();
+    }
+    const bool style = settings.selectionNumberStyle.Load(root.child("font_selected"), &fonts);
+    settings.effectsSettings.LoadFromXml(root.child("settings"));
+    ReleaseSceneXml(document);
+    return style && settings.FindAnimation("square") && settings.FindAnimation("cross");
 }
 
 BoardTest::BoardTest() {

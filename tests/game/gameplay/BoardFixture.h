@@ -19,6 +19,10 @@
 #include "game/gameplay/gcProcess.h"
 #include "tests/support/TestPaths.h"
 
+namespace ZAR {
+class ZC_FONT_LIBRARY;
+}
+
 namespace board_testing {
 
 // A start-up folder made current with a resource repository at g_Repository (textures from
@@ -83,6 +87,10 @@ void SetGeometry(gcGridSettings& settings, int columns, int rows, int block = 5,
                  uint32_t bonuses = 0);
 // A "gElements" element for rows of '#' (filled) and '.' (empty).
 std::string ElementsXml(const std::vector<std::string>& rows);
+
+// Reads the shipped effects file into the settings as the level controller will: the
+// animations by name (with their textures), the selection number style, the settings.
+bool LoadShippedEffects(gcGridSettings& settings, const ZAR::ZC_FONT_LIBRARY& fonts);
 
 // A minimal "numbers" file and a board over it, with a hub and an event recorder.
 class BoardTest : public ::testing::Test {

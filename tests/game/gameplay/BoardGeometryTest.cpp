@@ -155,15 +155,25 @@ TEST(BoardGeometryTest, ShippedNumbersFileAndFontMatchTheLevelTool) {
     ASSERT_EQ(digits.size(), 10u);
     int tallest = 0;
     for (const auto& [c, g] : digits) tallest = std::max(tallest, g.height - 2);
-    // Every number a line can hold (at most 25 cells): within the tool's half widths, apart
-    // from its neighbours in a row by at least 2 pixels, and from the next column's by 4.
+    // The widest gap between the digits of one number.
+    float inner = 0;
+    for (int a = 10; a <= 25; ++a) {
+        const Glyph& tens = digits.at(char('0' + a / 10));
+        const Glyph& ones = digits.at(char('0' + a % 10));
+        inner = std::max<float>(inner, float(tens.xadvance + ones.xoffset + 1) -
+                                           float(tens.xoffset + tens.width - 1));
+    }
+    // Every number a line can hold (at most 25 cells): within the tool's half widths, and
+    // apart from its neighbours in a row by at least 5 pixels and 4 more than the digits of
+    // one number, so that "10 10" never reads as "1010"; apart from the next column's by 6.
     for (int a = 0; a <= 25; ++a) {
         const auto [l, r] = InkSpan(digits, a);
         EXPECT_LE(std::max(-l, r), metrics.RowNumberHalfWidth(a)) << a;
-        EXPECT_LE(r - l + 4, metrics.cellSize) << a;
+        EXPECT_LE(r - l + 6, metrics.cellSize) << a;
         for (int b = 0; b <= 25; ++b) {
-            const auto [bl, br] = InkSpan(digits, b);
-            EXPECT_GE(metrics.rowNumbersInterval + bl - r, 2) << a << " then " << b;
+            const float gap = metrics.rowNumbersInterval + InkSpan(digits, b).first - r;
+            EXPECT_GE(gap, 5.0f) << a << " then " << b;
+            EXPECT_GE(gap, inner + 4.0f) << a << " then " << b;
         }
     }
     EXPECT_LE(tallest + 4, metrics.columnNumbersInterval);
