@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game/gameplay/BoardGeometry.h"
 #include "game/gameplay/ShuffleRandom.h"
 #include "game/gameplay/ZCBot_LerpT.h"
 #include "game/gameplay/gcProcess.h"
@@ -154,14 +155,6 @@ void gcBot_ElementsEffect_Random::Finish() {
 
 // --- fill and selection walks ----------------------------------------------------------------
 
-namespace {
-
-int Sign(int value) {
-    return (value > 0) - (value < 0);
-}
-
-}  // namespace
-
 gcBot_ElementsFill::gcBot_ElementsFill(float totalTime, ZAR::ZS_VECTOR2i from,
                                        ZAR::ZS_VECTOR2i to, float delay, gcProcess& board,
                                        GEElement::Type tool)
@@ -170,10 +163,10 @@ gcBot_ElementsFill::gcBot_ElementsFill(float totalTime, ZAR::ZS_VECTOR2i from,
     const int dy = to.y - from.y;
     if (std::abs(dx) >= std::abs(dy)) {
         b.y = a.y;
-        step = {Sign(dx), 0};
+        step = {gameplay::StepToward(dx), 0};
     } else {
         b.x = a.x;
-        step = {0, Sign(dy)};
+        step = {0, gameplay::StepToward(dy)};
     }
     const int n = std::max(std::abs(dx), std::abs(dy));
     stepTime = n > 0 ? totalTime / static_cast<float>(n) : totalTime;

@@ -54,6 +54,11 @@ constexpr int CellIndexUnder(float point, float origin, int cellSize, int cells)
     return index < cells ? index : -1;
 }
 
+// One step along a line toward a cell `delta` cells away: -1, 0 or 1.
+constexpr int StepToward(int delta) {
+    return (delta > 0) - (delta < 0);
+}
+
 // Integer truncation toward zero of a float within int range, as the clue panels place slots.
 constexpr int TruncatePixels(float value) {
     return static_cast<int>(value);

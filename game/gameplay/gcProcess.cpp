@@ -23,10 +23,6 @@ namespace {
 
 const char kNumbersKey[] = "numbers";
 
-int Sign(int value) {
-    return (value > 0) - (value < 0);
-}
-
 bool ElementType(const pugi::xml_node& node, int32_t& type) {
     // Read as a decimal integer, 0 when missing.
     type = ZAR::ParseInt(node.attribute("type").as_string());
@@ -315,8 +311,8 @@ CellList gcProcess::LineCells(const gcElement* from, ZAR::ZS_VECTOR2i to) const 
         return line;
     }
     const bool alongRow = std::abs(dx) >= std::abs(dy);
-    const int stepX = alongRow ? Sign(dx) : 0;
-    const int stepY = alongRow ? 0 : Sign(dy);
+    const int stepX = alongRow ? gameplay::StepToward(dx) : 0;
+    const int stepY = alongRow ? 0 : gameplay::StepToward(dy);
     const int steps = alongRow ? std::abs(dx) : std::abs(dy);
     for (int i = 0; i <= steps; ++i)
         if (gcElement* cell = CellAt(from->column + i * stepX, from->row + i * stepY))

@@ -93,5 +93,16 @@ TEST_F(ClueNumbersTest, UndoTakesBackOnlyTheCrossesOfItsCells) {
     EXPECT_EQ(Row(0), "2 3x");
 }
 
+TEST_F(ClueNumbersTest, LaterListenersSeeTheNumbersAndTheBoardUpToDate) {
+    ASSERT_TRUE(LoadRows({"#.", ".."}));
+    // The recorder subscribed after the board, where the level controller will be.
+    std::string seen;
+    recorder->onEvent = [&](int32_t event) {
+        if (event == 18) seen = Row(0) + " ratio " + std::to_string(board->SolvedRatio());
+    };
+    Open(0, 0);
+    EXPECT_EQ(seen, "1x ratio 1.000000");
+}
+
 }  // namespace
 }  // namespace board_testing
