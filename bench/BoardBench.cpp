@@ -104,7 +104,8 @@ public:
 
 private:
     void LoadFont() {
-        std::string xml = "<font><common lineHeight='17' base='14' scaleW='256' scaleH='64'/><chars>";
+        std::string xml =
+            "<font><common lineHeight='17' base='14' scaleW='256' scaleH='64'/><chars>";
         for (int c = '0'; c <= '9'; ++c)
             xml += "<char id='" + std::to_string(c) + "' x='" + std::to_string((c - '0') * 12) +
                    "' y='0' width='11' height='14' xoffset='0' yoffset='2' xadvance='9'/>";
@@ -141,8 +142,9 @@ void AutoCrossPerOpen(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(board.clueNumbers.RowRuns().data());
     }
-    state.counters["per_open"] = benchmark::Counter(
-        kColumns * kRows, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_open"] =
+        benchmark::Counter(kColumns * kRows, benchmark::Counter::kIsIterationInvariantRate |
+                                                 benchmark::Counter::kInvert);
 }
 BENCHMARK(AutoCrossPerOpen)->Unit(benchmark::kMicrosecond);
 

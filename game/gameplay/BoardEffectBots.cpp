@@ -25,8 +25,7 @@ int32_t CellFilterFromName(const std::string& name) {
 }
 
 float AnimationDuration(const ZAR::G_ANIMATION& animation) {
-    return animation.fps > 0.0f ? static_cast<float>(animation.FrameCount()) / animation.fps
-                                : 0.0f;
+    return animation.fps > 0.0f ? static_cast<float>(animation.FrameCount()) / animation.fps : 0.0f;
 }
 
 namespace {
@@ -81,8 +80,8 @@ void gcBot_ElementsEffect_Cell::Finish() {
 // --- line effect -----------------------------------------------------------------------------
 
 gcBot_ElementsEffect_Line::gcBot_ElementsEffect_Line(const CellList& cells,
-                                                     const ZAR::G_ANIMATION& animation,
-                                                     float time, float delay)
+                                                     const ZAR::G_ANIMATION& animation, float time,
+                                                     float delay)
     : ZCBot(delay), remaining(cells), animation(animation), time(time) {}
 
 void gcBot_ElementsEffect_Line::Start() {
@@ -117,8 +116,8 @@ int32_t gcBot_ElementsEffect_Line::Update(float) {
 
 // --- random effect ---------------------------------------------------------------------------
 
-gcBot_ElementsEffect_Random::gcBot_ElementsEffect_Random(float time, float delay,
-                                                         float interval, const CellList& cells,
+gcBot_ElementsEffect_Random::gcBot_ElementsEffect_Random(float time, float delay, float interval,
+                                                         const CellList& cells,
                                                          const ZAR::G_ANIMATION& animation)
     : ZCBot(delay), time(time), interval(interval), cells(cells), animation(animation) {
     Reshuffle();
@@ -155,9 +154,8 @@ void gcBot_ElementsEffect_Random::Finish() {
 
 // --- fill and selection walks ----------------------------------------------------------------
 
-gcBot_ElementsFill::gcBot_ElementsFill(float totalTime, ZAR::ZS_VECTOR2i from,
-                                       ZAR::ZS_VECTOR2i to, float delay, gcProcess& board,
-                                       GEElement::Type tool)
+gcBot_ElementsFill::gcBot_ElementsFill(float totalTime, ZAR::ZS_VECTOR2i from, ZAR::ZS_VECTOR2i to,
+                                       float delay, gcProcess& board, GEElement::Type tool)
     : ZCBot(delay), a(from), b(to), current(from), board(board), tool(tool) {
     const int dx = to.x - from.x;
     const int dy = to.y - from.y;

@@ -60,8 +60,8 @@ public:
 // it crosses.
 class gcBot_ElementsEffect_Line : public ZAR::ZCBot {
 public:
-    gcBot_ElementsEffect_Line(const CellList& cells, const ZAR::G_ANIMATION& animation,
-                              float time, float delay);
+    gcBot_ElementsEffect_Line(const CellList& cells, const ZAR::G_ANIMATION& animation, float time,
+                              float delay);
     void Start() override;
     int32_t Update(float delta) override;
     void Finish() override {}

@@ -7,8 +7,8 @@
 
 gcCluePanel::gcCluePanel(int32_t orientation) : orientation(orientation) {}
 
-bool gcCluePanel::Load(const pugi::xml_node& element, int32_t shift, int32_t step,
-                       int32_t count, int32_t block) {
+bool gcCluePanel::Load(const pugi::xml_node& element, int32_t shift, int32_t step, int32_t count,
+                       int32_t block) {
     if (!element) return false;
     const char* required[] = {"font", "font_color", "font_cross", "interval", "shift_first"};
     for (const char* name : required)
@@ -30,12 +30,12 @@ bool gcCluePanel::Load(const pugi::xml_node& element, int32_t shift, int32_t ste
 ZAR::ZS_VECTOR2i gcCluePanel::Slot(int32_t line, int32_t fromBoard) const {
     ZAR::ZS_VECTOR2i slot;
     if (orientation == kRows) {
-        slot.y = gameplay::ClueLineSlot(cornerY + firstShift.y, line, cellStep, blockSize,
-                                        blockShift);
+        slot.y =
+            gameplay::ClueLineSlot(cornerY + firstShift.y, line, cellStep, blockSize, blockShift);
         slot.x = gameplay::ClueNumberSlot(cornerX, firstShift.x, fromBoard, interval);
     } else {
-        slot.x = gameplay::ClueLineSlot(cornerX + firstShift.x, line, cellStep, blockSize,
-                                        blockShift);
+        slot.x =
+            gameplay::ClueLineSlot(cornerX + firstShift.x, line, cellStep, blockSize, blockShift);
         slot.y = gameplay::ClueNumberSlot(cornerY, firstShift.y, fromBoard, interval);
     }
     return slot;

@@ -11,7 +11,7 @@
 namespace ZAR {
 class ZC_FONT;
 class ZC_FONT_LIBRARY;
-}
+}  // namespace ZAR
 
 // Draws the clue numbers of one direction: the row numbers left of the grid (orientation 1)
 // or the column numbers above it (orientation 0), lined up with the cells across the block

@@ -40,7 +40,9 @@ bool gcGridSettings::Load(const pugi::xml_node& settings) {
     const pugi::xml_node sprites[3] = {settings.child("block"), settings.child("selection_yes"),
                                        settings.child("selection_no")};
     for (const pugi::xml_node& sprite : sprites)
-        if (!sprite) return Fail("the sprites \"block\", \"selection_yes\" and \"selection_no\" are required");
+        if (!sprite)
+            return Fail(
+                "the sprites \"block\", \"selection_yes\" and \"selection_no\" are required");
     cellSize = cell;
     blockShift = shift;
     grid = lines;

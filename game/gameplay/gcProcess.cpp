@@ -75,8 +75,7 @@ bool gcProcess::LoadNumbersConfig() {
     if (!document) ZAR::FatalLoadError(std::string("gameplay.") + kNumbersKey);
     const pugi::xml_node root = document->document_element();
     const bool left = leftPanel.Load(root.child("numbersLeft"), settings->blockShift.y,
-                                     settings->cellSize.y, settings->grid.y,
-                                     settings->blockSize.y);
+                                     settings->cellSize.y, settings->grid.y, settings->blockSize.y);
     const bool top = topPanel.Load(root.child("numbersUp"), settings->blockShift.x,
                                    settings->cellSize.x, settings->grid.x, settings->blockSize.x);
     for (gcCluePanel* panel : {&leftPanel, &topPanel}) {
@@ -85,8 +84,9 @@ bool gcProcess::LoadNumbersConfig() {
     }
     ZAR::ReleaseSceneXml(document);
     if (!left || !top)
-        std::fprintf(stderr, "\"%s\": \"numbersLeft\" and \"numbersUp\" need \"font\", "
-                             "\"font_color\", \"font_cross\", \"interval\" and \"shift_first\"\n",
+        std::fprintf(stderr,
+                     "\"%s\": \"numbersLeft\" and \"numbersUp\" need \"font\", "
+                     "\"font_color\", \"font_cross\", \"interval\" and \"shift_first\"\n",
                      name.c_str());
     return left && top;
 }
@@ -116,8 +116,8 @@ bool gcProcess::CheckCells(const pugi::xml_node& elements) const {
                       " by " + std::to_string(rows));
     if (filled == 0) return refuse("no filled cell");
     if (settings->bonuses > filled)
-        return refuse(std::to_string(settings->bonuses) + " bonuses for " +
-                      std::to_string(filled) + " filled cells");
+        return refuse(std::to_string(settings->bonuses) + " bonuses for " + std::to_string(filled) +
+                      " filled cells");
     return true;
 }
 
@@ -133,12 +133,10 @@ bool gcProcess::LoadCells(const pugi::xml_node& elements) {
         int32_t type = 0;
         ElementType(node, type);
         auto* cell = new gcElement(static_cast<GEElement::Type>(type), row, column);
-        cell->transform.posX = s.originX + gameplay::CellCentreOffset(column, s.cellSize.x,
-                                                                      s.blockSize.x,
-                                                                      s.blockShift.x);
-        cell->transform.posY = s.originY + gameplay::CellCentreOffset(row, s.cellSize.y,
-                                                                      s.blockSize.y,
-                                                                      s.blockShift.y);
+        cell->transform.posX = s.originX + gameplay::CellCentreOffset(
+                                               column, s.cellSize.x, s.blockSize.x, s.blockShift.x);
+        cell->transform.posY = s.originY + gameplay::CellCentreOffset(
+                                               row, s.cellSize.y, s.blockSize.y, s.blockShift.y);
         cell->transform.posZ = 0.0f;
         cell->boxLeft = cell->transform.posX - w * 0.5f;
         cell->boxTop = cell->transform.posY - h * 0.5f;
@@ -266,8 +264,7 @@ int32_t gcProcess::Rows() const {
 gcElement* gcProcess::CellAt(int32_t column, int32_t row) const {
     const CellList& all = Cells(kAllCells);
     const int32_t columns = Columns();
-    if (all.empty() || column < 0 || row < 0 || column >= columns || row >= Rows())
-        return nullptr;
+    if (all.empty() || column < 0 || row < 0 || column >= columns || row >= Rows()) return nullptr;
     const size_t index = static_cast<size_t>(column) + static_cast<size_t>(columns) * row;
     return index < all.size() ? all[index] : nullptr;
 }
@@ -282,9 +279,8 @@ gcElement* gcProcess::CellUnder(int32_t x, int32_t y) const {
 }
 
 gcElement* gcProcess::CellUnderPointer() const {
-    return ZAR::g_PointerPosition
-               ? CellUnder(ZAR::g_PointerPosition->x, ZAR::g_PointerPosition->y)
-               : nullptr;
+    return ZAR::g_PointerPosition ? CellUnder(ZAR::g_PointerPosition->x, ZAR::g_PointerPosition->y)
+                                  : nullptr;
 }
 
 float gcProcess::SolvedRatio() const {
@@ -358,8 +354,8 @@ bool gcProcess::ExtendSelectionTo(GEElement::Type withTool, ZAR::ZS_VECTOR2i pla
     gcElement* cell = CellAt(place);
     if (!cell || (cell->blocked && !force)) return false;
     if (!selecting) selection.clear();
-    CellList line = selecting && !selection.empty() ? LineCells(selection.front(), place)
-                                                    : CellList{cell};
+    CellList line =
+        selecting && !selection.empty() ? LineCells(selection.front(), place) : CellList{cell};
     FireSelection(GEGame::kSelectionChanging, line.back(), withTool);
     tool = withTool;
     selection = std::move(line);

@@ -22,7 +22,7 @@ class gBroadcaster;
 class ZCPropertyMap;
 class ZC_FONT_LIBRARY;
 class G_ANIMATION;
-}
+}  // namespace ZAR
 struct gcGridSettings;
 
 // The keys of the board's cell lists.

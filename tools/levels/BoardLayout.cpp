@@ -40,9 +40,9 @@ int RowCluesReach(const Picture& picture, const LayoutMetrics& m) {
         // An empty row shows one number, 0.
         const int count = std::max<int>(1, static_cast<int>(runs.size()));
         const int farthest = runs.empty() ? 0 : runs.front();
-        reach = std::max(reach, gameplay::ClueReach(count, m.rowNumbersDistance,
-                                                    m.rowNumbersInterval,
-                                                    m.RowNumberHalfWidth(farthest)));
+        reach =
+            std::max(reach, gameplay::ClueReach(count, m.rowNumbersDistance, m.rowNumbersInterval,
+                                                m.RowNumberHalfWidth(farthest)));
     }
     return reach;
 }

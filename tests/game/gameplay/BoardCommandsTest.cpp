@@ -116,9 +116,9 @@ TEST_F(BoardCommandsTest, MalformedCommandsDoNothing) {
     EXPECT_EQ(board->effectBots.Count(), 0u);
     // Without a level every command is harmless.
     board->Unload();
-    for (const char* text : {"make_bonus::0 0", "block::0 0::true", "is_block::true",
-                             "fill::0 0::1 0::1::0", "effect_start::random::all::0::0::1::end_level",
-                             "undo", "reset_selection"})
+    for (const char* text :
+         {"make_bonus::0 0", "block::0 0::true", "is_block::true", "fill::0 0::1 0::1::0",
+          "effect_start::random::all::0::0::1::end_level", "undo", "reset_selection"})
         Command(text);
     Run(3);
     board->ExecuteCommand({"effect_end"});

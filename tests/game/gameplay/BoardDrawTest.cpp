@@ -34,7 +34,8 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(LoadRows({"##", ".#"}));
-        std::string xml = "<font><common lineHeight='16' base='12' scaleW='64' scaleH='64'/><chars>";
+        std::string xml =
+            "<font><common lineHeight='16' base='12' scaleW='64' scaleH='64'/><chars>";
         for (int c = '0'; c <= '9'; ++c)
             xml += "<char id='" + std::to_string(c) +
                    "' x='0' y='0' width='8' height='12' xoffset='0' yoffset='2' xadvance='9'/>";

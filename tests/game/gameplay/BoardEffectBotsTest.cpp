@@ -37,7 +37,8 @@ protected:
 };
 
 TEST_F(BoardEffectsTest, CellEffectPlaysOnceOrRepeats) {
-    board->ExecuteCommand({"effect_start", "cell", "cell", "0 0|1 0", "1.0", "0", "0", "end_level"});
+    board->ExecuteCommand(
+        {"effect_start", "cell", "cell", "0 0|1 0", "1.0", "0", "0", "end_level"});
     Run(1, 0.1f);  // the start delay of 0 passes
     EXPECT_EQ(Playing(), "[0,0 1,0]");
     Run(4, 0.1f);
@@ -165,9 +166,9 @@ TEST_F(BoardEffectsTest, MessageBotSendsItsCommandOnce) {
 TEST_F(BoardEffectsTest, SegmentsCrossOnlyStrictly) {
     using gameplay::SegmentsCross;
     EXPECT_TRUE(SegmentsCross({0, 0}, {10, 10}, {0, 10}, {10, 0}));
-    EXPECT_FALSE(SegmentsCross({0, 0}, {10, 10}, {5, 5}, {10, 0}));    // touching at an end
-    EXPECT_FALSE(SegmentsCross({0, 0}, {10, 10}, {20, 0}, {30, -10})); // apart
-    EXPECT_FALSE(SegmentsCross({0, 0}, {10, 0}, {0, 1}, {10, 1}));     // parallel
+    EXPECT_FALSE(SegmentsCross({0, 0}, {10, 10}, {5, 5}, {10, 0}));     // touching at an end
+    EXPECT_FALSE(SegmentsCross({0, 0}, {10, 10}, {20, 0}, {30, -10}));  // apart
+    EXPECT_FALSE(SegmentsCross({0, 0}, {10, 0}, {0, 1}, {10, 1}));      // parallel
 }
 
 }  // namespace

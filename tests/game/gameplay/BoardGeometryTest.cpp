@@ -28,9 +28,8 @@ TEST(BoardGeometryTest, BoardSizeCornerAndOrigin) {
     } cases[] = {
         {10, 5, 20, -2, 2, 206},  // 2 blocks of 100 and three gaps of 2
         {12, 5, 20, -2, 3, 308},  // the last block partly empty still counts whole
-        {25, 5, 26, -2, 5, 662},
-        {5, 5, 26, 0, 1, 130},
-        {4, 0, 26, -2, 0, 2},     // no block size: no blocks
+        {25, 5, 26, -2, 5, 662}, {5, 5, 26, 0, 1, 130},
+        {4, 0, 26, -2, 0, 2},  // no block size: no blocks
     };
     for (const auto& c : cases) {
         EXPECT_EQ(BlockCount(c.cells, c.perBlock), c.blocks) << c.cells;
@@ -55,12 +54,18 @@ TEST(BoardGeometryTest, CellUnderAPoint) {
         float point;
         int index;
     } cases[] = {
-        {100, 0}, {125, 0}, {126, 1}, {99, -1}, {-5, -1}, {100 + 26 * 10 - 1, 9},
+        {100, 0},
+        {125, 0},
+        {126, 1},
+        {99, -1},
+        {-5, -1},
+        {100 + 26 * 10 - 1, 9},
         {100 + 26 * 10, -1},
         {99.5f, 0},  // the distance is truncated toward zero
         {-1000000, -1},
     };
-    for (const auto& c : cases) EXPECT_EQ(CellIndexUnder(c.point, 100.0f, 26, 10), c.index) << c.point;
+    for (const auto& c : cases)
+        EXPECT_EQ(CellIndexUnder(c.point, 100.0f, 26, 10), c.index) << c.point;
     EXPECT_EQ(CellIndexUnder(150.0f, 100.0f, 0, 10), -1);
 }
 
@@ -114,9 +119,10 @@ std::map<char, Glyph> ClueDigits() {
     for (pugi::xml_node c : doc.child("font").child("chars").children("char")) {
         const int id = c.attribute("id").as_int();
         if (id < '0' || id > '9') continue;
-        digits[static_cast<char>(id)] = {c.attribute("xoffset").as_int(), c.attribute("width").as_int(),
-                                         c.attribute("xadvance").as_int(),
-                                         c.attribute("yoffset").as_int(), c.attribute("height").as_int()};
+        digits[static_cast<char>(id)] = {
+            c.attribute("xoffset").as_int(), c.attribute("width").as_int(),
+            c.attribute("xadvance").as_int(), c.attribute("yoffset").as_int(),
+            c.attribute("height").as_int()};
     }
     return digits;
 }
@@ -145,11 +151,13 @@ TEST(BoardGeometryTest, ShippedNumbersFileAndFontMatchTheLevelTool) {
     const pugi::xml_node left = doc.document_element().child("numbersLeft");
     const pugi::xml_node up = doc.document_element().child("numbersUp");
     EXPECT_EQ(left.attribute("interval").as_int(), metrics.rowNumbersInterval);
-    EXPECT_EQ(std::string(left.attribute("shift_first").as_string()),
-              std::to_string(metrics.rowNumbersDistance) + " " + std::to_string(metrics.cellSize / 2));
+    EXPECT_EQ(
+        std::string(left.attribute("shift_first").as_string()),
+        std::to_string(metrics.rowNumbersDistance) + " " + std::to_string(metrics.cellSize / 2));
     EXPECT_EQ(up.attribute("interval").as_int(), metrics.columnNumbersInterval);
-    EXPECT_EQ(std::string(up.attribute("shift_first").as_string()),
-              std::to_string(metrics.cellSize / 2) + " " + std::to_string(metrics.columnNumbersDistance));
+    EXPECT_EQ(
+        std::string(up.attribute("shift_first").as_string()),
+        std::to_string(metrics.cellSize / 2) + " " + std::to_string(metrics.columnNumbersDistance));
 
     const auto digits = ClueDigits();
     ASSERT_EQ(digits.size(), 10u);
@@ -160,8 +168,8 @@ TEST(BoardGeometryTest, ShippedNumbersFileAndFontMatchTheLevelTool) {
     for (int a = 10; a <= 25; ++a) {
         const Glyph& tens = digits.at(char('0' + a / 10));
         const Glyph& ones = digits.at(char('0' + a % 10));
-        inner = std::max<float>(inner, float(tens.xadvance + ones.xoffset + 1) -
-                                           float(tens.xoffset + tens.width - 1));
+        inner = std::max<float>(
+            inner, float(tens.xadvance + ones.xoffset + 1) - float(tens.xoffset + tens.width - 1));
     }
     // Every number a line can hold (at most 25 cells): within the tool's half widths, and
     // apart from its neighbours in a row by at least 5 pixels and 4 more than the digits of
@@ -201,10 +209,11 @@ TEST(BoardGeometryTest, EveryShippedLevelLiesOnScreenAsTheGameDrawsIt) {
             // The tool's block sprites cover the game's cells.
             const int blockStep = level.blockColumns * level.cellWidth - level.shiftX;
             for (int column = 0; column < level.columns; ++column) {
-                const float x = settings.originX +
-                                CellCentreOffset(column, settings.cellSize.x, settings.blockSize.x,
-                                                 settings.blockShift.x);
-                const float blockLeft = settings.cornerX + (column / level.blockColumns) * blockStep;
+                const float x = settings.originX + CellCentreOffset(column, settings.cellSize.x,
+                                                                    settings.blockSize.x,
+                                                                    settings.blockShift.x);
+                const float blockLeft =
+                    settings.cornerX + (column / level.blockColumns) * blockStep;
                 EXPECT_GE(x - 13, blockLeft - level.shiftX);
                 EXPECT_LE(x + 13, blockLeft + blockStep);
             }
@@ -218,14 +227,14 @@ TEST(BoardGeometryTest, EveryShippedLevelLiesOnScreenAsTheGameDrawsIt) {
             for (size_t r = 0; r < rows.size(); ++r) {
                 const int runs = std::max<int>(1, static_cast<int>(rows[r].size()));
                 const int farthest = rows[r].empty() ? 0 : rows[r].front();
-                const float far = left.Slot(static_cast<int>(r), runs - 1).x +
-                                  InkSpan(digits, farthest).first;
+                const float far =
+                    left.Slot(static_cast<int>(r), runs - 1).x + InkSpan(digits, farthest).first;
                 EXPECT_GE(far, 0.0f) << "row " << r;
             }
-            const int columnTop = TruncatePixels(settings.cornerY - metrics.columnNumbersDistance) -
-                                  (levels::MostColumnRuns(level.picture) - 1) *
-                                      metrics.columnNumbersInterval -
-                                  metrics.columnNumberHalfHeight;
+            const int columnTop =
+                TruncatePixels(settings.cornerY - metrics.columnNumbersDistance) -
+                (levels::MostColumnRuns(level.picture) - 1) * metrics.columnNumbersInterval -
+                metrics.columnNumberHalfHeight;
             EXPECT_GE(columnTop, 0);
             EXPECT_LE(settings.cornerX + settings.boardWidth, 1024.0f);
             EXPECT_LE(settings.cornerY + settings.boardHeight, 768.0f);
@@ -243,7 +252,8 @@ TEST(BoardGeometryTest, TheLevelToolListsFoldersInTheEnginesOrder) {
     levels::SortAsListed(names);
     EXPECT_EQ(names, folders);
     // Names that fold differently under upper and lower case, and prefixes.
-    std::vector<std::string> tricky = {"pack_b", "packA", "pack", "Pack_a", "tutorial", "pack[", "a"};
+    std::vector<std::string> tricky = {"pack_b",   "packA", "pack", "Pack_a",
+                                       "tutorial", "pack[", "a"};
     std::vector<std::string> engine = tricky;
     std::sort(engine.begin(), engine.end(), ZAR::ListingLess);
     levels::SortAsListed(tricky);

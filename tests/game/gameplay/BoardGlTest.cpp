@@ -4,8 +4,8 @@
 #include <memory>
 #include <pugixml.hpp>
 
-#include "engine/scene/ZC_FONT_LIBRARY.h"
 #include "engine/scene/G_SPRITE.h"
+#include "engine/scene/ZC_FONT_LIBRARY.h"
 #include "tests/engine/scene/SceneTestSupport.h"
 #include "tests/game/gameplay/BoardFixture.h"
 #include "tests/support/GlTestFixture.h"
@@ -80,8 +80,10 @@ protected:
         bar.AcquireTexture();
         bar.SetHotSpot(0, 0, 0);
         int left = 0, up = 0;
-        for (const auto& runs : board->clueNumbers.RowRuns()) left = std::max(left, int(runs.size()));
-        for (const auto& runs : board->clueNumbers.ColumnRuns()) up = std::max(up, int(runs.size()));
+        for (const auto& runs : board->clueNumbers.RowRuns())
+            left = std::max(left, int(runs.size()));
+        for (const auto& runs : board->clueNumbers.ColumnRuns())
+            up = std::max(up, int(runs.size()));
         const float leftWidth = 16.0f + 22.0f * float(left - 1) + 14.0f;
         const float upHeight = 14.0f + 18.0f * float(up - 1) + 13.0f;
         bar.SetSize(leftWidth, float(settings.boardHeight));

@@ -29,11 +29,9 @@ TEST(LineRulesTest, RunsOfALine) {
         const char* line;
         const char* runs;
     } cases[] = {
-        {"##.###.", "2@0-1 3@3-5 "},
-        {".......", "0@0-6 "},  // an empty line shows one 0 over the whole line
-        {"#.#", "1@0-0 1@2-2 "},
-        {"#####", "5@0-4 "},
-        {".#", "1@1-1 "},
+        {"##.###.", "2@0-1 3@3-5 "}, {".......", "0@0-6 "},  // an empty line shows one 0 over the
+                                                             // whole line
+        {"#.#", "1@0-0 1@2-2 "},     {"#####", "5@0-4 "},   {".#", "1@1-1 "},
     };
     for (const auto& c : cases) EXPECT_EQ(RunsText(LineRuns(Line(c.line))), c.runs) << c.line;
 }
@@ -49,9 +47,9 @@ TEST(LineRulesTest, StretchTerms) {
     for (const auto& c : rooms) EXPECT_EQ(StretchRoom(Line(c.line), 0, 4), c.room) << c.line;
     EXPECT_EQ(StretchRoom(Line("....."), 3, 2), 0);  // an empty stretch
 
-    EXPECT_TRUE(IsSolvedStretch(Line("FF.F"), 0, 3));   // filled cells opened, empties need not
+    EXPECT_TRUE(IsSolvedStretch(Line("FF.F"), 0, 3));  // filled cells opened, empties need not
     EXPECT_FALSE(IsSolvedStretch(Line("F#"), 0, 1));
-    EXPECT_FALSE(IsSolvedStretch(Line("x."), 0, 1));    // no filled cell: every cell opened
+    EXPECT_FALSE(IsSolvedStretch(Line("x."), 0, 1));  // no filled cell: every cell opened
     EXPECT_TRUE(IsSolvedStretch(Line("xx"), 0, 1));
 
     EXPECT_EQ(UniqueLongestRun(LineRuns(Line("##.###."))), 1);
@@ -65,11 +63,10 @@ TEST(LineRulesTest, ConfinedRuns) {
         int run;
         bool confined;
     } cases[] = {
-        {"FF.###.", 0, true},    // nothing left of it
-        {"..F....", 0, false},   // room on both sides for a 1
-        {".F.x.x.", 0, true},    // right of it every gap is opened or too near
-        {"....FF....", 0, false},
-        {"...FF.x.x.", 0, true}, // the right part has room 1 < 2
+        {"FF.###.", 0, true},   // nothing left of it
+        {"..F....", 0, false},  // room on both sides for a 1
+        {".F.x.x.", 0, true},   // right of it every gap is opened or too near
+        {"....FF....", 0, false}, {"...FF.x.x.", 0, true},  // the right part has room 1 < 2
     };
     for (const auto& c : cases) {
         const auto line = Line(c.line);
@@ -96,7 +93,10 @@ TEST(LineRulesTest, CrossingRules) {
         {"..#..F...", {true, false}, {true, true}, true, "rule d: the run before is crossed"},
         {".........", {false}, {false}, false, "an empty line, unopened"},
         {"xxxxxxxxx", {false}, {true}, false, "an empty line, all opened"},
-        {"F.FF.##..", {false, false, false}, {true, true, false}, true,
+        {"F.FF.##..",
+         {false, false, false},
+         {true, true, false},
+         true,
          "1 crossed, then the 2 after it by rule d in the same pass"},
         {"..#.FF.......", {false, false}, {false, true}, true, "a unique longest run"},
     };

@@ -117,8 +117,8 @@ TEST_F(SelectionTest, CommitUsesTheReleasedToolAndClearsWithoutEvents) {
     EXPECT_TRUE(recorder->Take().empty());
     Run(10, 0.5f);
     // Filled cells opened with the cross tool: wrong, and the command ends with errors.
-    EXPECT_EQ(recorder->Take(), (std::vector<std::string>{"19 0,0", "19 1,0", "19 2,0",
-                                                          "21 [0,0 1,0 2,0]"}));
+    EXPECT_EQ(recorder->Take(),
+              (std::vector<std::string>{"19 0,0", "19 1,0", "19 2,0", "21 [0,0 1,0 2,0]"}));
 }
 
 TEST_F(SelectionTest, PointerPicksCellsFromTheOrigin) {
