@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/runtime/Vector.h"
-#include "engine/scene/G_ANIMATION.h"
+#include "engine/math/Vector.h"
+#include "engine/graphics/G_ANIMATION.h"
 #include "engine/scene/ZCBot.h"
 #include "game/gameplay/GEElement.h"
 #include "game/gameplay/gcElement.h"

@@ -6,8 +6,8 @@
 #include <locale>
 #include <sstream>
 
-#include "engine/runtime/NumberText.h"
-#include "engine/runtime/TextUtils.h"
+#include "engine/text/NumberText.h"
+#include "engine/text/TextUtils.h"
 
 namespace gameplay {
 namespace {

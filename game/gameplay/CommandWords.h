@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/Vector.h"
+#include "engine/math/Vector.h"
 
 namespace gameplay {
 

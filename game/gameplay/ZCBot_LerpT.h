@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/runtime/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/ZCBot.h"
 
 inline float LerpValue(float a, float b, float t) {

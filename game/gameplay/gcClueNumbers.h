@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/scene/G_ANIMATION.h"
+#include "engine/graphics/G_ANIMATION.h"
 #include "engine/scene/gListener.h"
 #include "game/gameplay/LineRules.h"
 #include "game/gameplay/gcElement.h"

@@ -1,8 +1,8 @@
 #include "game/gameplay/gcCluePanel.h"
 
-#include "engine/runtime/Color.h"
-#include "engine/scene/ZC_FONT.h"
-#include "engine/scene/ZC_FONT_LIBRARY.h"
+#include "engine/math/Color.h"
+#include "engine/graphics/ZC_FONT.h"
+#include "engine/graphics/ZC_FONT_LIBRARY.h"
 #include "game/gameplay/BoardGeometry.h"
 
 gcCluePanel::gcCluePanel(int32_t orientation) : orientation(orientation) {}

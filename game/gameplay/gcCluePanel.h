@@ -4,8 +4,8 @@
 #include <pugixml.hpp>
 #include <string>
 
-#include "engine/runtime/Vector.h"
-#include "engine/scene/G_ANIMATION.h"
+#include "engine/math/Vector.h"
+#include "engine/graphics/G_ANIMATION.h"
 #include "game/gameplay/gcClueNumbers.h"
 
 namespace ZAR {

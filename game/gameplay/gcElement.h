@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/runtime/Transform.h"
-#include "engine/scene/G_ANIMATION.h"
-#include "engine/scene/G_SPRITE.h"
+#include "engine/math/Transform.h"
+#include "engine/graphics/G_ANIMATION.h"
+#include "engine/graphics/G_SPRITE.h"
 #include "engine/scene/ZC_BOT_QUEUE.h"
 #include "game/gameplay/GEElement.h"
 

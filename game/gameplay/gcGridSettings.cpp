@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "engine/runtime/NumberText.h"
-#include "engine/runtime/TextUtils.h"
+#include "engine/text/NumberText.h"
+#include "engine/text/TextUtils.h"
 #include "game/gameplay/BoardGeometry.h"
 
 namespace {

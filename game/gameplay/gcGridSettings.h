@@ -5,11 +5,11 @@
 #include <pugixml.hpp>
 #include <string>
 
-#include "engine/runtime/Vector.h"
-#include "engine/runtime/ZCPropertyMap.h"
-#include "engine/scene/G_ANIMATION.h"
-#include "engine/scene/G_SPRITE.h"
-#include "engine/scene/ZS_TEXT_STYLE.h"
+#include "engine/math/Vector.h"
+#include "engine/core/ZCPropertyMap.h"
+#include "engine/graphics/G_ANIMATION.h"
+#include "engine/graphics/G_SPRITE.h"
+#include "engine/graphics/ZS_TEXT_STYLE.h"
 
 // The running level's settings, read from the level file's "settings" element, and the holder
 // of the effects file's animations, settings and selection number style.

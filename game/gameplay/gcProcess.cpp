@@ -4,13 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/runtime/FatalLoadError.h"
-#include "engine/runtime/NumberText.h"
-#include "engine/runtime/Random.h"
-#include "engine/runtime/ZCPropertyMap.h"
-#include "engine/runtime/ZS_INPUT_STATE.h"
-#include "engine/scene/SceneResources.h"
-#include "engine/scene/ZC_FONT.h"
+#include "engine/core/FatalLoadError.h"
+#include "engine/core/Instances.h"
+#include "engine/text/NumberText.h"
+#include "engine/core/Random.h"
+#include "engine/core/ZCPropertyMap.h"
+#include "engine/render/ZS_INPUT_STATE.h"
+#include "engine/graphics/SceneResources.h"
+#include "engine/graphics/ZC_FONT.h"
 #include "engine/scene/gBroadcaster.h"
 #include "game/gameplay/BoardEffectBots.h"
 #include "game/gameplay/BoardGeometry.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/ZC_BOT_LIST.h"
 #include "engine/scene/ZC_COMMAND_QUEUE.h"
 #include "engine/scene/gListener.h"

@@ -4,11 +4,11 @@
 #include <pugixml.hpp>
 #include <string>
 
-#include "engine/runtime/Engine.h"
-#include "engine/runtime/ZC_RECORDING_BACKEND.h"
-#include "engine/runtime/ZC_RENDER_DEVICE.h"
-#include "engine/runtime/ZS_TEXTURE.h"
-#include "engine/scene/ZC_FONT.h"
+#include "engine/loop/Engine.h"
+#include "tests/support/RecordingBackend.h"
+#include "engine/render/ZC_RENDER_DEVICE.h"
+#include "engine/render/ZS_TEXTURE.h"
+#include "engine/graphics/ZC_FONT.h"
 #include "tests/game/gameplay/BoardFixture.h"
 
 namespace board_testing {
@@ -21,7 +21,7 @@ using namespace ZAR;
 class BoardDrawTest : public BoardTest {
 protected:
     BoardDrawTest() : previous_(g_RenderDevice) {
-        auto backend = std::make_unique<ZC_RECORDING_BACKEND>();
+        auto backend = std::make_unique<RecordingBackend>();
         backend_ = backend.get();
         device_ = std::make_unique<ZC_RENDER_DEVICE>(std::move(backend));
         EXPECT_EQ(device_->Init(0.1f, 0.0f, nullptr), 1);
@@ -83,7 +83,7 @@ protected:
 
 private:
     ZC_RENDER_DEVICE* previous_;
-    ZC_RECORDING_BACKEND* backend_ = nullptr;
+    RecordingBackend* backend_ = nullptr;
     std::unique_ptr<ZC_RENDER_DEVICE> device_;
     std::map<std::string, ZS_TEXTURE*> textures_;
     std::map<uint32_t, std::string> names_;

@@ -3,7 +3,7 @@
 #include "game/gameplay/BoardEffectBots.h"
 #include "game/gameplay/ShuffleRandom.h"
 #include "game/gameplay/gcBot_Message.h"
-#include "tests/engine/scene/SceneTestSupport.h"
+#include "tests/support/SceneObjects.h"
 #include "tests/game/gameplay/BoardFixture.h"
 
 namespace board_testing {

@@ -2,12 +2,13 @@
 
 #include <fstream>
 
-#include "engine/runtime/Engine.h"
-#include "engine/runtime/ZS_PATHS.h"
-#include "engine/scene/SceneResources.h"
-#include "engine/scene/ZC_FONT_LIBRARY.h"
+#include "engine/loop/Engine.h"
+#include "engine/resources/ZS_PATHS.h"
+#include "engine/graphics/SceneResources.h"
+#include "engine/graphics/ZC_FONT_LIBRARY.h"
 #include "game/gameplay/GameplayEvents.h"
-#include "tests/engine/scene/SceneTestSupport.h"
+#include "tests/support/EngineScopes.h"
+#include "tests/support/SceneObjects.h"
 
 namespace board_testing {
 
@@ -178,7 +179,7 @@ bool BoardTest::LoadRows(const std::vector<std::string>& rows, int block, uint32
 }
 
 void BoardTest::Run(int frames, float delta) {
-    scene_test::FrameDeltaScope scope(delta);
+    testkit::FrameDeltaScope scope(delta);
     for (int i = 0; i < frames; ++i) board->Update();
 }
 

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/RenderDeviceTextureFactory.h"
-#include "engine/runtime/ZCPropertyMap.h"
-#include "engine/runtime/ZC_RESOURCE_REPOSITORY.h"
+#include "engine/render/RenderDeviceTextureFactory.h"
+#include "engine/core/ZCPropertyMap.h"
+#include "engine/resources/ZC_RESOURCE_REPOSITORY.h"
 #include "engine/scene/gBroadcaster.h"
 #include "engine/scene/gListener.h"
 #include "game/gameplay/gcGridSettings.h"
 #include "game/gameplay/gcProcess.h"
-#include "tests/support/TestPaths.h"
+#include "tests/support/TestFiles.h"
 
 namespace ZAR {
 class ZC_FONT_LIBRARY;
@@ -44,7 +44,7 @@ public:
 
 private:
     std::filesystem::path previousFolder_;
-    std::optional<testing_support::TempDir> temp_;
+    std::optional<testkit::TempDir> temp_;
     std::unique_ptr<ZAR::RenderDeviceTextureFactory> factory_;
     ZAR::ZC_RESOURCE_REPOSITORY repository_;
     ZAR::ZC_RESOURCE_REPOSITORY* previousRepository_ = nullptr;

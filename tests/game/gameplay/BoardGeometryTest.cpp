@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/DirectoryListing.h"
+#include "engine/resources/DirectoryListing.h"
 #include "game/gameplay/BoardGeometry.h"
 #include "game/gameplay/gcCluePanel.h"
 #include "game/gameplay/gcGridSettings.h"

@@ -4,9 +4,10 @@
 #include <memory>
 #include <pugixml.hpp>
 
-#include "engine/scene/G_SPRITE.h"
-#include "engine/scene/ZC_FONT_LIBRARY.h"
-#include "tests/engine/scene/SceneTestSupport.h"
+#include "engine/graphics/G_SPRITE.h"
+#include "engine/graphics/ZC_FONT_LIBRARY.h"
+#include "tests/support/EngineScopes.h"
+#include "tests/support/SceneObjects.h"
 #include "tests/game/gameplay/BoardFixture.h"
 #include "tests/support/GlTestFixture.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 // A shipped level on the board with the shipped numbers, effects, fonts and art, drawn
 // headless: the pack background, the block tiles, then the board.
-class BoardGlTest : public testing_support::GlTestFixture {
+class BoardGlTest : public testkit::GlTestFixture {
 protected:
     void SetUp() override {
         GlTestFixture::SetUp();
@@ -70,7 +71,7 @@ protected:
                 board->CommitSelection(GEElement::Cross, true);
                 break;
             }
-        scene_test::FrameDeltaScope delta(1.0f / 30.0f);
+        testkit::FrameDeltaScope delta(1.0f / 30.0f);
         for (int i = 0; i < 30; ++i) board->Update();
     }
 
@@ -111,7 +112,7 @@ protected:
     }
 
     // The darkest pixel's luminance in a box around a point.
-    static int Darkest(const testing_support::FrameImage& frame, int x, int y, int radius) {
+    static int Darkest(const testkit::FrameImage& frame, int x, int y, int radius) {
         int darkest = 255;
         for (int dy = -radius; dy <= radius; ++dy)
             for (int dx = -radius; dx <= radius; ++dx) {

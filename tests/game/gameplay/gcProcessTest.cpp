@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/runtime/Random.h"
-#include "engine/runtime/Vector.h"
-#include "engine/runtime/ZS_INPUT_STATE.h"
+#include "engine/core/Random.h"
+#include "engine/math/Vector.h"
+#include "engine/render/ZS_INPUT_STATE.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/ShuffleRandom.h"
+#include "engine/core/Instances.h"
 #include "tests/game/gameplay/BoardFixture.h"
 
 namespace board_testing {

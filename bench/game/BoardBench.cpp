@@ -10,15 +10,15 @@
 #include <pugixml.hpp>
 #include <string>
 
-#include "engine/runtime/Engine.h"
-#include "engine/runtime/ZCPropertyMap.h"
-#include "engine/runtime/ZC_RECORDING_BACKEND.h"
-#include "engine/runtime/ZC_RENDER_DEVICE.h"
-#include "engine/runtime/ZC_RESOURCE_REPOSITORY.h"
-#include "engine/runtime/ZS_ENGINE_CALLBACKS.h"
-#include "engine/runtime/ZS_PATHS.h"
-#include "engine/scene/SceneResources.h"
-#include "engine/scene/ZC_FONT.h"
+#include "engine/loop/Engine.h"
+#include "engine/core/ZCPropertyMap.h"
+#include "tests/support/RecordingBackend.h"
+#include "engine/render/ZC_RENDER_DEVICE.h"
+#include "engine/resources/ZC_RESOURCE_REPOSITORY.h"
+#include "engine/core/ZS_ENGINE_CALLBACKS.h"
+#include "engine/resources/ZS_PATHS.h"
+#include "engine/graphics/SceneResources.h"
+#include "engine/graphics/ZC_FONT.h"
 #include "engine/scene/gBroadcaster.h"
 #include "game/gameplay/gcGridSettings.h"
 #include "game/gameplay/gcProcess.h"
@@ -54,7 +54,7 @@ public:
         fs::current_path(folder_);
         ResetPathsForTesting();
         GetPaths();
-        auto backend = std::make_unique<ZC_RECORDING_BACKEND>();
+        auto backend = std::make_unique<RecordingBackend>();
         backend->keepGeometry = false;
         backend_ = backend.get();
         device_ = std::make_unique<ZC_RENDER_DEVICE>(std::move(backend));
@@ -116,7 +116,7 @@ private:
 
     fs::path folder_;
     fs::path previousFolder_;
-    ZC_RECORDING_BACKEND* backend_ = nullptr;
+    RecordingBackend* backend_ = nullptr;
     std::unique_ptr<ZC_RENDER_DEVICE> device_;
     ZC_RESOURCE_REPOSITORY repository_;
     ZC_FONT font_;
