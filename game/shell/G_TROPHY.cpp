@@ -3,7 +3,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/runtime/NumberText.h"
+#include "engine/text/NumberText.h"
 #include "game/shell/XmlSiblings.h"
 
 namespace {

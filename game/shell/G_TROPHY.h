@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/G_ANIMATION.h"
+#include "engine/graphics/G_ANIMATION.h"
 
 // A trophy's condition, and the report that the game makes to be tested against it (a report
 // leaves the operator alone). The value type picks which of the four values counts.

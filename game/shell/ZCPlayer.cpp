@@ -1,7 +1,7 @@
 #include "game/shell/ZCPlayer.h"
 
-#include "engine/runtime/NumberText.h"
-#include "engine/runtime/Utf8.h"
+#include "engine/text/NumberText.h"
+#include "engine/text/Utf8.h"
 #include "game/shell/ProfileNumbers.h"
 #include "game/shell/ProfileStream.h"
 #include "game/shell/XmlSiblings.h"

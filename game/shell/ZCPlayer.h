@@ -5,7 +5,7 @@
 #include <pugixml.hpp>
 #include <string>
 
-#include "engine/runtime/ZCPropertyMap.h"
+#include "engine/core/ZCPropertyMap.h"
 
 class ProfileStream;
 

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <system_error>
 
-#include "engine/runtime/DirectoryListing.h"
-#include "engine/runtime/Utf8.h"
+#include "engine/resources/DirectoryListing.h"
+#include "engine/text/Utf8.h"
 #include "game/shell/AtomicFile.h"
 #include "game/shell/ZIPlayerManagerDelegate.h"
 #include "game/shell/gcPlayer.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/ZCPropertyMap.h"
+#include "engine/core/ZCPropertyMap.h"
 
 class ZCStoreItem;
 using StoreItemList = std::vector<std::unique_ptr<ZCStoreItem>>;

@@ -1,6 +1,6 @@
 #include "game/shell/ZCTrophyList.h"
 
-#include "engine/scene/SceneResources.h"
+#include "engine/graphics/SceneResources.h"
 #include "engine/scene/gBroadcaster.h"
 #include "game/shell/XmlSiblings.h"
 

@@ -1,6 +1,6 @@
 #include "game/shell/gcHealth.h"
 
-#include "engine/platform/PlatformClock.h"
+#include "engine/core/WallClock.h"
 #include "game/shell/gcPlayer.h"
 
 #include <limits>
@@ -25,7 +25,7 @@ int32_t gcHealth::Maximum() const {
 bool gcHealth::LoseLife() {
     if (count <= 0) return false;
     --count;
-    lossQueue.push_back(lossQueue.empty() ? ZAR::PlatformWallSeconds()
+    lossQueue.push_back(lossQueue.empty() ? ZAR::WallClockSeconds()
                                           : Held(Wide(lossQueue.back()) + refillInterval));
     Update();
     return true;
@@ -54,7 +54,7 @@ void gcHealth::Update() {
             countdown = 0.0;
             return;
         }
-        const int64_t now = ZAR::PlatformWallSeconds();
+        const int64_t now = ZAR::WallClockSeconds();
         const int64_t oldest = lossQueue.front();
         if (Wide(now) - oldest < refillInterval) {
             refilling = true;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/runtime/NumberText.h"
+#include "engine/text/NumberText.h"
 #include "game/shell/ProfileNumbers.h"
 #include "game/shell/ProfileStream.h"
 #include "game/shell/XmlSiblings.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/runtime/ZCPropertyMap.h"
+#include "engine/core/ZCPropertyMap.h"
 #include "game/shell/ZCPlayer.h"
 #include "game/shell/gcHealth.h"
 

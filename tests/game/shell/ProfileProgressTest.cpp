@@ -25,7 +25,7 @@ TEST(ProfileProgress, AbsentEntriesAndKeysReadAsTheDefaults) {
 
 // Each profile keeps its own best times, and they come back from the file with the rest.
 TEST(ProfileProgress, BestTimesComeBackPerProfile) {
-    testing_support::TempDir settings("progress");
+    testkit::TempDir settings("progress");
     ZCPlayerManager manager;
     for (const auto& [name, time] : {std::pair{L"A", 31.5f}, std::pair{L"B", 77.0f}}) {
         auto player = std::make_unique<gcPlayer>();

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "engine/platform/PlatformClock.h"
-#include "engine/runtime/Engine.h"
-#include "engine/runtime/ZS_PATHS.h"
+#include "engine/loop/Engine.h"
+#include "engine/resources/ZS_PATHS.h"
 #include "game/shell/ZCPlayer.h"
 
 namespace shell_testing {

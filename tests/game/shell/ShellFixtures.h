@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/ZC_RESOURCE_REPOSITORY.h"
+#include "engine/resources/ZC_RESOURCE_REPOSITORY.h"
 #include "game/shell/ZIPlayerManagerDelegate.h"
-#include "tests/support/TestPaths.h"
+#include "tests/support/TestFiles.h"
 
 namespace shell_testing {
 

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "engine/runtime/DirectoryListing.h"
-#include "engine/scene/SceneResources.h"
+#include "engine/resources/DirectoryListing.h"
+#include "engine/graphics/SceneResources.h"
 #include "game/shell/ProfileProgress.h"
 #include "game/shell/ZCStoreItem.h"
 #include "game/shell/ZCTrophyList.h"

@@ -180,7 +180,7 @@ TEST_F(TrophyListTest, TwoConditionsNoConditionOrNoSuchTrophyAchieveNothing) {
 }
 
 TEST(TrophyListLoad, ReadsTheResourceAndNeedsItsTrophiesElement) {
-    testing_support::TempDir start("trophies");
+    testkit::TempDir start("trophies");
     shell_testing::WriteFile(start.path() / "Resources" / "other" / "good.xml",
                              R"(<?xml version="1.0"?><trophies><t name="a"/></trophies>)");
     shell_testing::WriteFile(start.path() / "Resources" / "other" / "wrong.xml",

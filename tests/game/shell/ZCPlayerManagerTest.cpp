@@ -61,7 +61,7 @@ protected:
     std::string Folder() const { return settings.path().string() + "/"; }
     std::string Golden() const { return ReadFile(ShellTestFiles() / "golden" / "players.xml"); }
 
-    testing_support::TempDir settings{"settings"};
+    testkit::TempDir settings{"settings"};
     RecordingPlayerDelegate delegate;
     ZCPlayerManager manager;
 };
