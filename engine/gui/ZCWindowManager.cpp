@@ -85,6 +85,11 @@ ZCWindow* ZCWindowManager::LoadWindow(const std::string& resourceName) {
         }
     }
     if (!window) FatalLoadError(resourceName);
+    return AddWindow(std::move(window));
+}
+
+ZCWindow* ZCWindowManager::AddWindow(std::unique_ptr<ZCWindow> window) {
+    if (!window) return nullptr;
     window->manager = this;
     window->observers.itemSound = itemSound;
     LocalizeWindowGui(window->Root());

@@ -43,6 +43,9 @@ public:
     // one that no creator makes is a fatal load error naming it.
     bool LoadScenes(const std::string& resourceName);
     ZCWindow* LoadWindow(const std::string& resourceName);
+    // Keeps a window made elsewhere as the last loaded one: its manager, its item-sound
+    // observer and its labels' texts are set as for a loaded window.
+    ZCWindow* AddWindow(std::unique_ptr<ZCWindow> window);
     // Through the factory by "_type", loaded and placed; none for an unregistered type.
     static std::unique_ptr<ZCWindow> CreateWindowFromDocument(const pugi::xml_document& document);
 
