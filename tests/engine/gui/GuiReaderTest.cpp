@@ -207,3 +207,21 @@ TEST(GuiReader, LocalizeLabelsReplacesKnownKeysThroughTheTree) {
     EXPECT_EQ(text(2), L"Beenden");
     EXPECT_EQ(text(3), L"100% sure");  // not a key: as it was
 }
+
+TEST(GuiReader, NestingDeeperThanAnyScreenIsCut) {
+    std::string xml;
+    const int levels = kMaxGuiDepth + 10;
+    for (int i = 0; i < levels; ++i)
+        xml += "<WLABEL ID=\"" + std::to_string(i) + "\" " + kLabel + "><CONTEXT>";
+    for (int i = 0; i < levels; ++i) xml += "</CONTEXT></WLABEL>";
+    Read read(xml);
+    ASSERT_NE(read.widget, nullptr);
+    EXPECT_EQ(read.ErrorLines(), 1) << read.errors;
+    int depth = 0;
+    for (ZC_GUI_OBJECT* w = read.widget.get(); !w->Children().empty(); w = w->Children()[0])
+        ++depth;
+    EXPECT_EQ(depth, kMaxGuiDepth);
+    // The next read starts from the top again.
+    Read again(Label(R"(ID="1")", "<CONTEXT>" + Label(R"(ID="2")") + "</CONTEXT>"));
+    EXPECT_NE(again.widget->FindById(2), nullptr);
+}
