@@ -5,8 +5,13 @@
 #include <string>
 
 #include "engine/gui/GuiValues.h"
+#include "engine/gui/ZC_GUI_BUTTON5.h"
+#include "engine/gui/ZC_GUI_CHECKBOX5.h"
+#include "engine/gui/ZC_GUI_CHECKBOX_IOS.h"
 #include "engine/gui/ZC_GUI_IMAGE.h"
 #include "engine/gui/ZC_GUI_OBJECT.h"
+#include "engine/gui/ZC_GUI_PANEL.h"
+#include "engine/gui/ZC_GUI_PANEL9.h"
 #include "engine/gui/ZC_GUI_SCENE.h"
 #include "engine/gui/ZC_GUI_WLABEL.h"
 #include "engine/resources/ZC_STRING_TABLE.h"
@@ -41,16 +46,68 @@ std::unique_ptr<ZC_GUI_OBJECT> ReadImage(const pugi::xml_node& e) {
     return Finish(std::move(image), e);
 }
 
+std::unique_ptr<ZC_GUI_OBJECT> ReadButton(const pugi::xml_node& e) {
+    if (!RequireGuiAttributes(e, {"ID", "TEXTURE"})) return nullptr;
+    // A present "ENABLE" that is not true leaves it disabled (state 4) through the shared step.
+    return Finish(std::make_unique<ZC_GUI_BUTTON5>(GuiInt(e, "ID"), GuiString(e, "TEXTURE")), e);
+}
+
+// The last "SCRIPTS" child whose "EVENT" is exactly "GRAB" and whose text names a script gives
+// the panel its grab callback record (no function until the owner installs one).
+void ReadGrabScript(ZC_GUI_PANEL& panel, const pugi::xml_node& e) {
+    for (pugi::xml_node script : e.child("SCRIPTS").children()) {
+        if (script.type() != pugi::node_element) continue;
+        const pugi::xml_attribute kind = script.attribute("EVENT");
+        const std::string text = script.text().as_string();
+        if (!kind || text.empty() || std::string(kind.value()) != "GRAB") continue;
+        panel.grabCallback = std::make_unique<ZS_CALLBACK>();
+        panel.grabCallback->name = text;
+        panel.grabCallback->userValue = reinterpret_cast<intptr_t>(&panel);
+    }
+}
+
+std::unique_ptr<ZC_GUI_OBJECT> ReadPanel(const pugi::xml_node& e) {
+    if (!RequireGuiAttributes(e, {"ID", "TEXTURE"})) return nullptr;
+    auto panel = std::make_unique<ZC_GUI_PANEL>(GuiInt(e, "ID"), GuiString(e, "TEXTURE"));
+    panel->movable = GuiBool(e, "MOVABLE", true);
+    ApplyCommonGuiAttributes(*panel, e);
+    ReadGrabScript(*panel, e);
+    return panel;
+}
+
+std::unique_ptr<ZC_GUI_OBJECT> ReadPanel9(const pugi::xml_node& e) {
+    if (!RequireGuiAttributes(e, {"ID"})) return nullptr;
+    static const char* const kParts[ZC_GUI_PANEL9::kParts] = {
+        "TX_1_1", "TX_1_2", "TX_1_3", "TX_2_1", "TX_2_2", "TX_2_3", "TX_3_1", "TX_3_2", "TX_3_3"};
+    std::array<std::string, ZC_GUI_PANEL9::kParts> names;
+    for (int i = 0; i < ZC_GUI_PANEL9::kParts; ++i) names[i] = GuiString(e, kParts[i]);
+    auto panel = std::make_unique<ZC_GUI_PANEL9>(GuiInt(e, "ID"), names);
+    panel->movable = GuiBool(e, "MOVABLE", false);
+    return Finish(std::move(panel), e);
+}
+
+std::unique_ptr<ZC_GUI_OBJECT> ReadCheckBox(const pugi::xml_node& e) {
+    if (!RequireGuiAttributes(e, {"ID", "TEXTURE"})) return nullptr;
+    return Finish(std::make_unique<ZC_GUI_CHECKBOX5>(GuiInt(e, "ID"), GuiString(e, "TEXTURE")), e);
+}
+
+std::unique_ptr<ZC_GUI_OBJECT> ReadSwitch(const pugi::xml_node& e) {
+    if (!RequireGuiAttributes(e, {"ID", "TX_PANEL", "TX_BTN"})) return nullptr;
+    return Finish(std::make_unique<ZC_GUI_CHECKBOX_IOS>(GuiInt(e, "ID"), GuiString(e, "TX_PANEL"),
+                                                        GuiString(e, "TX_BTN")),
+                  e);
+}
+
 // Compared in this order. The kinds without a reader are built by a later part of the
 // toolkit; until then their elements are skipped with a message.
 constexpr std::array<GuiReaderRow, 13> kReaders = {{
     {"WLABEL", &ReadLabel},
     {"IMAGE", &ReadImage},
-    {"BUTTON5", nullptr},
-    {"PANEL", nullptr},
-    {"PANEL9", nullptr},
-    {"CHECKBOX", nullptr},
-    {"CHECKBOX_IOS", nullptr},
+    {"BUTTON5", &ReadButton},
+    {"PANEL", &ReadPanel},
+    {"PANEL9", &ReadPanel9},
+    {"CHECKBOX", &ReadCheckBox},
+    {"CHECKBOX_IOS", &ReadSwitch},
     {"LINEBOX", nullptr},
     {"LISTBOX", nullptr},
     {"PROGRESS_BAR", nullptr},
