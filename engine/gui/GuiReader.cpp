@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/gui/GuiValues.h"
+#include "engine/gui/ZCGUI_PageNumber.h"
 #include "engine/gui/ZC_GUI_BUTTON5.h"
 #include "engine/gui/ZC_GUI_CHECKBOX5.h"
 #include "engine/gui/ZC_GUI_CHECKBOX_IOS.h"
@@ -113,7 +114,7 @@ constexpr std::array<GuiReaderRow, 13> kReaders = {{
     {"PROGRESS_BAR", nullptr},
     {"SLIDER13", nullptr},
     {"SIMPLESLIDER", nullptr},
-    {"PAGE_NUMBER", nullptr},
+    {"PAGE_NUMBER", &ZCGUI_PageNumber::Read},
 }};
 
 char FoldCase(char c) {
