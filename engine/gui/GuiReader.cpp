@@ -133,11 +133,24 @@ const GuiReaderRow* FindRow(const char* name) {
     return nullptr;
 }
 
-void AttachContext(ZC_GUI_OBJECT& widget, const pugi::xml_node& context) {
+// How deep "CONTEXT" elements nest on this thread's present read. Deeper trees than any
+// screen needs are cut, so that a hostile description cannot exhaust the stack of the reader
+// (or of the dispatches and the drawing later).
+thread_local int t_contextDepth = 0;
+
+void AttachContext(ZC_GUI_OBJECT& widget, const pugi::xml_node& element,
+                   const pugi::xml_node& context) {
+    if (t_contextDepth >= kMaxGuiDepth) {
+        ReportGuiElement(element, "\"CONTEXT\" nested deeper than " + std::to_string(kMaxGuiDepth) +
+                                      " levels; its widgets are skipped");
+        return;
+    }
+    ++t_contextDepth;
     for (pugi::xml_node child : context.children()) {
         if (child.type() != pugi::node_element) continue;
         widget.AttachChild(LoadGuiObject(child));
     }
+    --t_contextDepth;
 }
 
 }  // namespace
@@ -166,7 +179,7 @@ void ApplyCommonGuiAttributes(ZC_GUI_OBJECT& widget, const pugi::xml_node& eleme
     if (GuiPair(element, "SIZE", pair)) widget.SetSize(pair.x, pair.y);
     if (GuiPair(element, "POSITION", pair))
         widget.SetPosition(static_cast<float>(pair.x), static_cast<float>(pair.y), 0.0f);
-    if (pugi::xml_node context = element.child("CONTEXT")) AttachContext(widget, context);
+    if (pugi::xml_node context = element.child("CONTEXT")) AttachContext(widget, element, context);
     if (element.attribute("ENABLE")) widget.SetEnabled(GuiBool(element, "ENABLE"));
     if (element.attribute("VISIBLE")) widget.SetVisible(GuiBool(element, "VISIBLE"));
 }

@@ -10,6 +10,9 @@ class ZC_GUI_OBJECT;
 class ZC_GUI_SCENE;
 class ZC_STRING_TABLE;
 
+// The deepest "CONTEXT" nesting read; deeper widgets are skipped with a message.
+constexpr int kMaxGuiDepth = 64;
+
 // Reads one widget element of a kind. Checks the kind's required attributes, constructs the
 // widget, applies its own settings and the shared ones (ApplyCommonGuiAttributes); none, with
 // one stderr line naming the element, when something required is missing.

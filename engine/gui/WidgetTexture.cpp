@@ -2,6 +2,7 @@
 
 #include "engine/graphics/SceneResources.h"
 #include "engine/graphics/ZC_MESH.h"
+#include "engine/graphics/ZS_QUAD.h"
 #include "engine/gui/ZC_GUI_OBJECT.h"
 
 namespace ZAR {
@@ -18,6 +19,16 @@ ZS_TEXTURE* WidgetTexture::Acquire() {
 void WidgetTexture::Release() {
     if (IsReal()) ReleaseSceneTexture(texture_);
     texture_ = DefaultTexture();
+}
+
+void WidgetTexture::AcquireInto(ZS_QUAD* quad) {
+    Acquire();
+    if (quad) quad->AttachTexture(texture_);
+}
+
+void WidgetTexture::ReleaseInto(ZS_QUAD* quad) {
+    Release();
+    if (quad) quad->AttachTexture(texture_);
 }
 
 bool WidgetTexture::IsReal() const {

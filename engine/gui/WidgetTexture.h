@@ -6,6 +6,7 @@ namespace ZAR {
 
 struct ZS_TEXTURE;
 struct ZC_MESH;
+struct ZS_QUAD;
 
 // A widget's texture by resource name: holds one reference of the repository while it holds a
 // real texture, and the render device's default texture (no reference) otherwise. Taking and
@@ -24,6 +25,9 @@ public:
     ZS_TEXTURE* Acquire();
     // Gives a real texture back; the default texture is held from then on.
     void Release();
+    // The same, then the quad (when there is one) is bound to what is held.
+    void AcquireInto(ZS_QUAD* quad);
+    void ReleaseInto(ZS_QUAD* quad);
     ZS_TEXTURE* Get() const { return texture_; }
     bool IsReal() const;
 

@@ -94,15 +94,13 @@ void ZC_GUI_BUTTON5::LoadResources() {
         SetState(state_);
         quad_->SetHotSpot(0.0f, 0.0f, kHotSpotCentre);
     } else if (!texture_.IsReal()) {
-        quad_->AttachTexture(texture_.Acquire());
+        texture_.AcquireInto(quad_.get());
     }
     SetAlpha(alpha);
 }
 
 void ZC_GUI_BUTTON5::UnloadResources() {
-    if (!quad_ || !texture_.IsReal()) return;
-    texture_.Release();
-    quad_->AttachTexture(texture_.Get());
+    if (texture_.IsReal()) texture_.ReleaseInto(quad_.get());
 }
 
 void ZC_GUI_BUTTON5::SetAlpha(float value) {

@@ -115,8 +115,7 @@ void ZC_GUI_CHECKBOX5::LoadResources() {
 }
 
 void ZC_GUI_CHECKBOX5::UnloadResources() {
-    texture_.Release();
-    if (quad_) quad_->AttachTexture(texture_.Get());
+    texture_.ReleaseInto(quad_.get());
 }
 
 void ZC_GUI_CHECKBOX5::SetAlpha(float value) {

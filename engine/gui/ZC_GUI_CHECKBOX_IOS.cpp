@@ -80,23 +80,15 @@ void ZC_GUI_CHECKBOX_IOS::Create() {
 }
 
 void ZC_GUI_CHECKBOX_IOS::LoadResources() {
-    trackTexture_.Acquire();
-    knobTexture_.Acquire();
-    if (!created_) {
-        Create();
-    } else {
-        track_.AttachTexture(trackTexture_.Get());
-        knob_.AttachTexture(knobTexture_.Get());
-    }
+    trackTexture_.AcquireInto(created_ ? &track_ : nullptr);
+    knobTexture_.AcquireInto(created_ ? &knob_ : nullptr);
+    if (!created_) Create();
     SetAlpha(alpha);
 }
 
 void ZC_GUI_CHECKBOX_IOS::UnloadResources() {
-    trackTexture_.Release();
-    knobTexture_.Release();
-    if (!created_) return;
-    track_.AttachTexture(trackTexture_.Get());
-    knob_.AttachTexture(knobTexture_.Get());
+    trackTexture_.ReleaseInto(created_ ? &track_ : nullptr);
+    knobTexture_.ReleaseInto(created_ ? &knob_ : nullptr);
 }
 
 void ZC_GUI_CHECKBOX_IOS::SetAlpha(float value) {

@@ -44,8 +44,7 @@ void ZC_GUI_PANEL::LoadResources() {
 }
 
 void ZC_GUI_PANEL::UnloadResources() {
-    texture_.Release();
-    if (quad_) quad_->AttachTexture(texture_.Get());
+    texture_.ReleaseInto(quad_.get());
 }
 
 void ZC_GUI_PANEL::SetAlpha(float value) {

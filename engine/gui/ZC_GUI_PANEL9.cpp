@@ -50,12 +50,8 @@ void ZC_GUI_PANEL9::Draw() {
 }
 
 void ZC_GUI_PANEL9::LoadResources() {
-    for (WidgetTexture& texture : textures_) texture.Acquire();
-    if (!created_) {
-        Create();
-    } else {
-        for (int i = 0; i < kParts; ++i) quads_[i].AttachTexture(textures_[i].Get());
-    }
+    for (int i = 0; i < kParts; ++i) textures_[i].AcquireInto(created_ ? &quads_[i] : nullptr);
+    if (!created_) Create();
     SetAlpha(alpha);
 }
 
@@ -97,9 +93,7 @@ void ZC_GUI_PANEL9::Layout() {
 }
 
 void ZC_GUI_PANEL9::UnloadResources() {
-    for (WidgetTexture& texture : textures_) texture.Release();
-    if (!created_) return;
-    for (int i = 0; i < kParts; ++i) quads_[i].AttachTexture(textures_[i].Get());
+    for (int i = 0; i < kParts; ++i) textures_[i].ReleaseInto(created_ ? &quads_[i] : nullptr);
 }
 
 void ZC_GUI_PANEL9::SetAlpha(float value) {

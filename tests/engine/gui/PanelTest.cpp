@@ -191,6 +191,10 @@ TEST_F(PanelTest, NineSliceSizesNeverGoBelowTheirParts) {
     EXPECT_EQ(tallPanel->Height(), 32.0f);
     EXPECT_EQ(tallPanel->PartQuad(ZC_GUI_PANEL9::k22).QuadHeight(), 0.0f);
     EXPECT_EQ(tallPanel->PartQuad(ZC_GUI_PANEL9::k21).QuadHeight(), 0.0f);
+
+    // Any size a description can give lays out without an out-of-range cast.
+    panel->SetSize(2147483647, 2147483647);
+    EXPECT_GT(panel->PartQuad(ZC_GUI_PANEL9::k22).vertices[2].u, 1e6f);
 }
 
 TEST_F(PanelTest, UnloadingGivesEveryTextureBack) {
