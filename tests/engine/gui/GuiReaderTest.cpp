@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
 
 #include "engine/gui/GuiReader.h"
+#include "engine/gui/GuiValues.h"
 #include "engine/gui/ZC_GUI_IMAGE.h"
 #include "engine/gui/ZC_GUI_SCENE.h"
 #include "engine/gui/ZC_GUI_WLABEL.h"
@@ -62,7 +64,7 @@ TEST(GuiReader, BadElementsGiveOneLineNamingThemAndNoWidget) {
         {R"(<WLABEL ID="1" FONT="f.xml"/>)", "FONT_TEXTURE"},  // required attribute missing
         {R"(<IMAGE/>)", "IMAGE"},
         {R"(<SPINNER ID="1"/>)", "SPINNER"},                                        // no such kind
-        {R"(<LINEBOX ID="1" TEXTURE="t" FONT="f" FONT_TEXTURE="p"/>)", "LINEBOX"},  // not built yet
+        {R"(<PAGE_NUMBER ID="1"/>)", "PAGE_NUMBER"},  // not built yet
     };
     for (const auto& c : kCases) {
         Read read(c.xml);
@@ -224,4 +226,28 @@ TEST(GuiReader, NestingDeeperThanAnyScreenIsCut) {
     // The next read starts from the top again.
     Read again(Label(R"(ID="1")", "<CONTEXT>" + Label(R"(ID="2")") + "</CONTEXT>"));
     EXPECT_NE(again.widget->FindById(2), nullptr);
+}
+
+// The forms the later kinds read: decimal colours, floats, unsigned numbers.
+TEST(GuiReader, ValueForms) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(R"(<LISTBOX ID="1" C1="255 1 2 3" C2="1 2 3" C3="256 -1 0 x"
+        F1="1.5" F2="1.5x" F3="nan" F4="1e99" U1="7" U2="-1" U3="99999999999"/>)"));
+    const pugi::xml_node e = doc.document_element();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(GuiDecimalColor(e, "C1", 5), 0xff010203u);
+    EXPECT_EQ(GuiDecimalColor(e, "C2", 5), 5u);  // needs four numbers
+    EXPECT_EQ(GuiDecimalColor(e, "C3", 5), 0x00ff0000u);
+    EXPECT_EQ(GuiDecimalColor(e, "none", 5), 5u);
+    EXPECT_EQ(GuiFloat(e, "F1"), 1.5f);
+    EXPECT_EQ(GuiFloat(e, "F2"), 1.5f);
+    EXPECT_EQ(GuiFloat(e, "F3"), 0.0f);
+    EXPECT_EQ(GuiFloat(e, "F4"), std::numeric_limits<float>::max());
+    EXPECT_EQ(GuiFloat(e, "none", 2.5f), 2.5f);
+    EXPECT_EQ(GuiUnsigned(e, "U1"), 7u);
+    EXPECT_EQ(GuiUnsigned(e, "U2"), 0xFFFFFFFFu);
+    EXPECT_EQ(GuiUnsigned(e, "U3"), 0xFFFFFFFFu);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    // C2, C3 and F2 are malformed; NaN and the huge numbers read at the form's limits.
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 3) << errors;
 }
