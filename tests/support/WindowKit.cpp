@@ -1,5 +1,6 @@
 #include "tests/support/WindowKit.h"
 
+#include "engine/gui/ZCWindow_Editbox.h"
 #include "engine/gui/ZCWindow_Simple.h"
 
 namespace testkit {
@@ -43,9 +44,12 @@ std::unique_ptr<ZAR::ZCWindow> CreateWindowForTesting(const pugi::xml_document& 
     const pugi::xml_node element = document.document_element();
     const pugi::xml_attribute type = element.attribute("_type");
     if (!type) return nullptr;
+    const std::string name = type.value();
     std::unique_ptr<ZAR::ZCWindow> window;
-    if (std::string(type.value()) == ZAR::ZCWindow_Simple::kType)
+    if (name == ZAR::ZCWindow_Simple::kType)
         window = std::make_unique<ZAR::ZCWindow_Simple>();
+    else if (name == ZAR::ZCWindow_Editbox::kType)
+        window = std::make_unique<ZAR::ZCWindow_Editbox>();
     else
         window = std::make_unique<RecordingWindow>();
     window->Load(element);

@@ -65,8 +65,8 @@ std::unique_ptr<W> LoadTestWindow(const std::string& xml, EventLog* log = nullpt
     return window;
 }
 
-// The engine tests' creator of windows by type: "G_WINDOW_SIMPLE" a simple window, any other
-// "_type" a recording window; none without "_type".
+// The engine tests' creator of windows by type: "G_WINDOW_SIMPLE" and "G_WINDOW_EDITBOX" the
+// engine's classes, any other "_type" a recording window; none without "_type".
 std::unique_ptr<ZAR::ZCWindow> CreateWindowForTesting(const pugi::xml_document& document);
 
 }  // namespace testkit
