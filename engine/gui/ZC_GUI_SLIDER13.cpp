@@ -146,8 +146,11 @@ void ZC_GUI_SLIDER13::MapAlongHeight(ZS_QUAD& quad, int cell, float length) {
     const ZS_TEXTURE* texture = quad.texture;
     quad.SetQuadSize(cellWidth_, length);
     if (!texture || texture->width <= 0 || texture->height <= 0) return;
+    // Half a texel in from the cell's sides, so that filtering never blends in the columns
+    // of the cells beside it.
+    const float texel = 1.0f / float(texture->width);
     const float u0 = float(cell) / float(kCells);
-    quad.SetQuadTexCoords(u0, 0.0f, u0 + cellWidth_ / float(texture->width),
+    quad.SetQuadTexCoords(u0 + texel / 2.0f, 0.0f, u0 + (cellWidth_ - 0.5f) * texel,
                           length / float(texture->height));
 }
 

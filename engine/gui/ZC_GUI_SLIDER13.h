@@ -59,8 +59,8 @@ private:
     void PlaceCap(Piece piece, int cell, float x, float y);
     void LayOutFill();
     void ShowFrames();
-    // The strip's columns one texel per pixel over a quad of its present size, starting at
-    // a cell.
+    // A cell of the strip across the quad's width and its texels one per pixel down its
+    // length.
     void MapAlongHeight(ZS_QUAD& quad, int cell, float length);
 
     WidgetTexture texture_;

@@ -301,7 +301,9 @@ TEST_F(SliderTest, TheFirstLoadTakesTheCellOfItsTexture) {
     widgets.MoveTo(*s, 500, 500);
     const ZS_QUAD& fill = s->PieceQuad(Slider::kFillPiece);
     EXPECT_FLOAT_EQ(fill.QuadHeight(), 500.0f - 364.0f);
-    EXPECT_FLOAT_EQ(fill.vertices[0].u, 12.0f / 13.0f);
+    EXPECT_FLOAT_EQ(fill.vertices[0].u, 12.0f / 13.0f + 0.5f / 416.0f);
+    EXPECT_FLOAT_EQ(fill.vertices[1].u, 1.0f - 0.5f / 416.0f);
+    EXPECT_FLOAT_EQ(fill.vertices[2].v, 136.0f / 32.0f);  // a texel a pixel down its length
     EXPECT_TRUE(s->PieceQuad(Slider::kBodyPiece).renderState & ZS_RENDER_STATE::kWrapU);
     EXPECT_TRUE(thumb.renderState & ZS_RENDER_STATE::kWrapV);
     s->SetValue(0.0f);
