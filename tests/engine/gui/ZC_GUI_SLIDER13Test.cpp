@@ -154,9 +154,9 @@ TEST_F(SliderTest, APointerBeyondTheToleranceNeitherHoversNorPresses) {
 }
 
 TEST_F(SliderTest, WhileAPressIsHeldTheUpdateReportsAtOnceAndEndsTheDispatch) {
+    testkit::EventLog log;  // outlives the probe, which logs its deletion
     ZC_GUI_OBJECT root;
     auto* s = static_cast<Slider*>(root.AttachChild(Make(50.0f)));
-    testkit::EventLog log;
     root.AttachChild(std::make_unique<testkit::GuiProbe>(2, &log));
     auto probeUpdated = [&] {
         const bool updated = std::find(log.begin(), log.end(), "2:update") != log.end();
