@@ -57,4 +57,16 @@ std::unique_ptr<ZAR::ZCWindow> CreateWindowForTesting(const pugi::xml_document& 
     return window;
 }
 
+ShippedWindows::ShippedWindows() {
+    for (const char* folder : {"data/share/main/gui", "data/share/font", "data/share/main/windows"}) {
+        resources.CopyShippedFolder(folder);
+        resources.Mount(folder);
+    }
+    resources.CopyShipped("data/en/strings.xml");
+    language.baseFolder = "data/";
+    language.defaultLanguage = language.fallbackLanguage = "en";
+    if (pugi::xml_document* document = language.Select("")) strings.LoadFromDocument(*document);
+    manager.LoadScenes(kShippedSceneList);
+}
+
 }  // namespace testkit

@@ -7,7 +7,11 @@
 #include <string>
 
 #include "engine/gui/ZCWindow.h"
+#include "engine/gui/ZCWindowManager.h"
+#include "engine/resources/ZCLanguage.h"
+#include "engine/resources/ZC_STRING_TABLE.h"
 #include "tests/support/SceneObjects.h"
+#include "tests/support/TestRepository.h"
 
 namespace testkit {
 
@@ -68,5 +72,23 @@ std::unique_ptr<W> LoadTestWindow(const std::string& xml, EventLog* log = nullpt
 // The engine tests' creator of windows by type: "G_WINDOW_SIMPLE" and "G_WINDOW_EDITBOX" the
 // engine's classes, any other "_type" a recording window; none without "_type".
 std::unique_ptr<ZAR::ZCWindow> CreateWindowForTesting(const pugi::xml_document& document);
+
+// The scene list the game loads its windows from.
+inline constexpr const char* kShippedSceneList = "data/share/main/windows scenes.xml";
+
+// The shipped windows: a repository over a temporary copy of the game's window files, GUI art,
+// fonts and English strings (the folders mounted as the game mounts them, the language
+// through its selector), the string table, and a manager that has loaded the scene list
+// through the test creator. Make the render device first when textures should be real.
+class ShippedWindows {
+public:
+    ShippedWindows();
+    ZAR::ZCWindowManager& Manager() { return manager; }
+
+    TestRepository resources;
+    ZAR::ZCLanguage language{&resources.Repository()};
+    ZAR::ZC_STRING_TABLE strings;
+    ZAR::ZCWindowManager manager{&strings, &CreateWindowForTesting};
+};
 
 }  // namespace testkit

@@ -22,6 +22,7 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 
 from artgen import board, gui, inputs, progress, scenes, screens, widgets  # noqa: E402
 from artgen import style as S  # noqa: E402
+from artgen import windows  # noqa: E402
 
 RESOURCES = REPO / "Resources"
 SVG_DIR = HERE / "svg"
@@ -170,6 +171,12 @@ def manifest():
         Art(f"{g}/list_scroll_bar.png", inputs.list_scroll_bar,
             "LISTBOX SLIDER12_TEXTURE: named, never drawn (the list does not scroll); up x3, "
             "down x3, thumb x3, top cap, body, bottom cap", (12, 1), 12),
+    ]
+
+    arts += [
+        Art(f"{g}/window_shade.png", windows.shade,
+            "window \"background\": a white square that a window stretches over the screen and "
+            "tints with START_COLOR and END_COLOR (dialog dim, full-screen fade)"),
     ]
 
     sc = f"{MAIN}/screens"

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "engine/resources/DirectoryListing.h"
 #include "engine/graphics/SceneResources.h"
+#include "engine/resources/ZC_STRING_TABLE.h"
 #include "game/shell/ProfileProgress.h"
 #include "game/shell/ZCStoreItem.h"
 #include "game/shell/ZCTrophyList.h"
@@ -26,16 +26,18 @@ constexpr const char* kStore = "data/share/main/other store.xml";
 constexpr const char* kTrophies = "data/share/main/other trophies.xml";
 constexpr const char* kTemplate = "data/share/main/other player.xml";
 
+// The keys of the English string table that have a text.
 std::set<std::string> StringKeys() {
+    pugi::xml_document document;
+    const fs::path strings = ShippedResources() / "data" / "en" / "strings.xml";
+    EXPECT_TRUE(document.load_file(strings.c_str())) << strings;
+    ZAR::ZC_STRING_TABLE table;
+    table.keyColumn = 1;
+    table.textColumn = 2;
+    EXPECT_TRUE(table.LoadFromDocument(document));
     std::set<std::string> keys;
-    std::istringstream lines(ReadFile(fs::path(SOURCE_DIR) / "docs" / "strings-progress.txt"));
-    for (std::string line; std::getline(lines, line);) {
-        const size_t tab = line.find('\t');
-        if (line.empty() || line[0] == '#') continue;
-        EXPECT_NE(tab, std::string::npos) << line;
-        EXPECT_LT(tab + 1, line.size()) << "no text for " << line;
-        keys.insert(line.substr(0, tab));
-    }
+    for (const ZAR::StringEntry& entry : table.Entries())
+        if (!entry.text.empty()) keys.insert(entry.key);
     return keys;
 }
 
