@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <pugixml.hpp>
+#include <thread>
 
 #include "engine/graphics/G_SPRITE.h"
 #include "engine/graphics/SceneResources.h"
@@ -24,14 +25,7 @@ namespace {
 constexpr uint32_t kPaper = 0xfffbf6ea;
 constexpr uint32_t kTeal = 0xff2fa39a;
 
-int Distance(uint32_t a, uint32_t b) {
-    int worst = 0;
-    for (int shift : {0, 8, 16}) {
-        const int d = int((a >> shift) & 0xff) - int((b >> shift) & 0xff);
-        worst = std::max(worst, d < 0 ? -d : d);
-    }
-    return worst;
-}
+using testkit::ColourDistance;
 
 int Brightness(uint32_t argb) {
     return int((argb >> 16) & 0xff) + int((argb >> 8) & 0xff) + int(argb & 0xff);
@@ -73,6 +67,10 @@ protected:
 }  // namespace
 
 TEST_F(WindowsGlTest, TheExitConfirmationDropsInOverADimmingScreen) {
+    // The game activates its windows on the loader thread: no GL there.
+    ZCWindow* confirm = shipped->manager.FindWindow("Confirm_Exit");
+    ASSERT_NE(confirm, nullptr);
+    std::thread([confirm] { confirm->Activate(); }).join();
     ASSERT_NE(shipped->manager.Show("Confirm_Exit"), nullptr);
     Frames(11);  // about half of its 0.35 s
     const testkit::FrameImage mid = Capture("window_confirm_mid_transition");
@@ -91,10 +89,10 @@ TEST_F(WindowsGlTest, TheExitConfirmationDropsInOverADimmingScreen) {
     EXPECT_LT(Brightness(mid.Argb(20, 20)), open);
     EXPECT_LT(Brightness(rest.Argb(20, 20)), Brightness(mid.Argb(20, 20)));
     // At rest the panel is centred: paper in the middle, the yes button teal.
-    EXPECT_LE(Distance(rest.Argb(512, 300), kPaper), 16);
-    EXPECT_LE(Distance(rest.Argb(512 - 115, 384 + 62 + 10), kTeal), 40);
+    EXPECT_LE(ColourDistance(rest.Argb(512, 300), kPaper), 16);
+    EXPECT_LE(ColourDistance(rest.Argb(512 - 115, 384 + 62 + 10), kTeal), 40);
     // Halfway the panel is still above its place: its lower buttons are not there yet.
-    EXPECT_GT(Distance(mid.Argb(512 - 115, 384 + 62 + 10), kTeal), 40);
+    EXPECT_GT(ColourDistance(mid.Argb(512 - 115, 384 + 62 + 10), kTeal), 40);
 }
 
 TEST_F(WindowsGlTest, TheNameDialogShowsATakenName) {
@@ -175,6 +173,6 @@ TEST_F(WindowsGlTest, AGridOfLevelsBetweenTwoPages) {
     EndFrame();
     // Page 0's last column on the left, page 1's first on the right, nothing between.
     const uint32_t background = frame.Argb(512, 424);
-    for (int x : {247 - 55, 750 - 55}) EXPECT_GT(Distance(frame.Argb(x, 369), background), 30) << x;
-    EXPECT_LE(Distance(frame.Argb(420, 424), background), 12);
+    for (int x : {247 - 55, 750 - 55}) EXPECT_GT(ColourDistance(frame.Argb(x, 369), background), 30) << x;
+    EXPECT_LE(ColourDistance(frame.Argb(420, 424), background), 12);
 }

@@ -134,6 +134,10 @@ TEST_F(PagesTest, ADragOfFourPixelsClicksNothing) {
     Load(grid, Grid(), true);
     grid.Activate();
     widgets.input.MovePointer(402, 349);
+    grid.SetDragEnabled(false);
+    grid.HandleMessage(kMsgPointerPressed, 0, 0, 0, reinterpret_cast<void*>(intptr_t(1)));
+    EXPECT_EQ(slides, 0) << "dragging switched off";
+    grid.SetDragEnabled(true);
     grid.HandleMessage(kMsgPointerPressed, 0, 0, 0, reinterpret_cast<void*>(intptr_t(1)));
     EXPECT_EQ(slides, 1);
     widgets.input.MovePointer(406, 349);

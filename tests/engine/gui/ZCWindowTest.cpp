@@ -195,6 +195,31 @@ TEST(WindowTransitions, ShowAndHideRunHooksAndObserversInOrder) {
     EXPECT_EQ(w->Hide(false), 0);
 }
 
+namespace {
+
+// Clears the observer it was called through, as the callers of the fade do.
+void ClearShowEnd(void* window) {
+    static_cast<ZCWindow*>(window)->observers.showEnd.Clear();
+}
+
+}  // namespace
+
+TEST(WindowTransitions, CallersClearingTheirObserversLeaveTheTransitionsEnding) {
+    auto w = LoadTestWindow(Description(""));
+    w->observers.showEnd = {w.get(), &ClearShowEnd};
+    w->Show(false);
+    Frames(*w, 10);
+    EXPECT_FALSE(w->IsInTransition());
+    EXPECT_FALSE(w->observers.showEnd.IsSet());
+    w->observers = {};
+    w->Hide(false);
+    Frames(*w, 10);
+    EXPECT_TRUE(w->IsClosed());
+    w->Show(false);
+    Frames(*w, 10);
+    EXPECT_FALSE(w->IsInTransition());
+}
+
 TEST(WindowTransitions, ShowOnAShownWindowAndAHideOfAHidingOneDoNothing) {
     EventLog log;
     auto w = LoadTestWindow(Description(""), &log);
