@@ -278,6 +278,11 @@ TEST_F(PagesTest, ItemLabelsAreLocalisedAndTheDescriptionComesFromAResource) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->Text(), L"k") << "a resource is read without strings";
     EXPECT_EQ(widgets.scene.resources.References("pages.xml"), 0);
+    {
+        testkit::FatalLoadErrorsThrow fatal;
+        ZCPages missing;
+        EXPECT_THROW(missing.LoadFromResource("gone.xml"), testkit::FatalLoad);
+    }
 
     ZCPages localised;
     pugi::xml_document d;
