@@ -14,8 +14,8 @@ namespace {
 
 std::unique_ptr<ZC_GUI_BUTTON5> ReadButton(const pugi::xml_node& element, ZS_TRANSFORM3* parent) {
     if (!element) return nullptr;
-    auto button = std::make_unique<ZC_GUI_BUTTON5>(GuiInt(element, "ID"),
-                                                   GuiString(element, "TEXTURE"));
+    auto button =
+        std::make_unique<ZC_GUI_BUTTON5>(GuiInt(element, "ID"), GuiString(element, "TEXTURE"));
     GuiTransform(element, "TRANSFORM", button->transform);
     button->transform.parent = parent;
     return button;

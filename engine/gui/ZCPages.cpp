@@ -281,8 +281,7 @@ int32_t ZCPages::OnMouseDown(int32_t button) {
 
 int32_t ZCPages::OnMouseUp(int32_t button) {
     if (button != 1 && button != 2) return 0;
-    if (slide_.HandleMessage(kMsgPointerReleased, 0.0f, 0.0f, 0.0f, ButtonData(button)) ==
-        kBotStop)
+    if (slide_.HandleMessage(kMsgPointerReleased, 0.0f, 0.0f, 0.0f, ButtonData(button)) == kBotStop)
         return 0;  // the release ended a drag
     size_t first = 0, end = 0;
     CurrentPageRange(first, end);

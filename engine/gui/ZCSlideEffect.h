@@ -70,7 +70,7 @@ public:
     int32_t enabled = 1;
     int32_t type = kHorizontal;
     int32_t pageCount = 1;
-    float speed = 1500.0f;  // pixels per second
+    float speed = 1500.0f;                              // pixels per second
     ZS_RECTf dragRect{412.0f, 284.0f, 612.0f, 484.0f};  // left, top, right, bottom
     ZS_VECTOR2 pageSize{1024.0f, 768.0f};
     ZCSlideEffectDelegate* delegate = nullptr;

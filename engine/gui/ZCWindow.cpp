@@ -259,8 +259,8 @@ float ZCWindow::StartPlacementTween(int32_t kind, bool immediate, float time, fl
         return time;
     }
     if (showing) RestoreAlphaAfterFadeOut();
-    transitions_.Add(
-        new ZC_BOT_MOVE(&placement, {to.posX, to.posY, showing ? 0.0f : to.posZ}, time, 0.0f, delay));
+    transitions_.Add(new ZC_BOT_MOVE(&placement, {to.posX, to.posY, showing ? 0.0f : to.posZ}, time,
+                                     0.0f, delay));
     return time;
 }
 
@@ -303,7 +303,8 @@ int32_t ZCWindow::Hide(bool immediate) {
     inTransition_ = true;
     hiding_ = true;
     showAfterHide_ = false;
-    const float time = StartPlacementTween(closeKind, immediate, hideTime, hideDelay, hideEnd, false);
+    const float time =
+        StartPlacementTween(closeKind, immediate, hideTime, hideDelay, hideEnd, false);
     StartBackgroundTween(endColor, startColor, time, hideDelay);
     transitions_.Add(new ZC_BOT_SLEEP(hideDelay + time, &hideDoneRecord_));
     int32_t result = OnHideStarted();

@@ -25,8 +25,7 @@ public:
     static constexpr int32_t kCancelId = 4;
     static constexpr int32_t kErrorLabelId = 5;
     // Characters a name may not hold.
-    static constexpr const wchar_t* kForbiddenCharacters =
-        L" \\*/.-+=_?&^!@#$%(){}[]|><,`~;:";
+    static constexpr const wchar_t* kForbiddenCharacters = L" \\*/.-+=_?&^!@#$%(){}[]|><,`~;:";
 
     ZS_GUI_EVENT* OnMouseUp(int32_t button) override;
     void OnLoadGui(const pugi::xml_node& gui) override;

@@ -30,14 +30,14 @@ void RecordingWindow::WatchObservers() {
     observers.hideEnd = {this, &LogObserver<kHideEnd>};
     observers.disable = {this, &LogObserver<kDisable>};
     observers.enable = {this, &LogObserver<kEnable>};
-    observers.click = {this, [](void* window, int32_t id) {
-                           static_cast<RecordingWindow*>(window)->Log("obs click " +
-                                                                      std::to_string(id));
-                       }};
-    observers.itemSound = {this, [](void* window, const std::string& sound) {
-                               static_cast<RecordingWindow*>(window)->Log("obs sound '" + sound +
-                                                                          "'");
-                           }};
+    observers.click = {
+        this, [](void* window, int32_t id) {
+            static_cast<RecordingWindow*>(window)->Log("obs click " + std::to_string(id));
+        }};
+    observers.itemSound = {
+        this, [](void* window, const std::string& sound) {
+            static_cast<RecordingWindow*>(window)->Log("obs sound '" + sound + "'");
+        }};
 }
 
 std::unique_ptr<ZAR::ZCWindow> CreateWindowForTesting(const pugi::xml_document& document) {
@@ -58,7 +58,8 @@ std::unique_ptr<ZAR::ZCWindow> CreateWindowForTesting(const pugi::xml_document& 
 }
 
 ShippedWindows::ShippedWindows() {
-    for (const char* folder : {"data/share/main/gui", "data/share/font", "data/share/main/windows"}) {
+    for (const char* folder :
+         {"data/share/main/gui", "data/share/font", "data/share/main/windows"}) {
         resources.CopyShippedFolder(folder);
         resources.Mount(folder);
     }

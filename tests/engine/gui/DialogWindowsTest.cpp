@@ -116,8 +116,8 @@ TEST_F(DialogTest, TheConfirmationFillsItsFormatAgainAndAgain) {
     EXPECT_EQ(confirm->Label()->Text(), L"Delete ") << "a conversion without its argument ends it";
     EXPECT_EQ(confirm->Format(), L"Delete %s?");
 
-    auto* unlabelled = Add<ZCWindow_Confirm>(
-        R"(<window _name="B"><GUI><IMAGE ID="2"/></GUI></window>)");
+    auto* unlabelled =
+        Add<ZCWindow_Confirm>(R"(<window _name="B"><GUI><IMAGE ID="2"/></GUI></window>)");
     EXPECT_EQ(unlabelled->Label(), nullptr) << "widget 2 of another kind";
     unlabelled->FormatText({L"x"});
 }
@@ -136,8 +136,8 @@ std::string EditboxXml(const std::string& settings =
         <BUTTON5 ID="4" TEXTURE="cancel.png"><POSITION>100 100</POSITION></BUTTON5>
         <WLABEL ID="5" )" +
            kLabel + R"( TEXT="taken"/>
-        </GUI>)" + settings +
-           "</window>";
+        </GUI>)" +
+           settings + "</window>";
 }
 
 struct Entered {

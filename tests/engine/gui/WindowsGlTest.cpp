@@ -173,6 +173,7 @@ TEST_F(WindowsGlTest, AGridOfLevelsBetweenTwoPages) {
     EndFrame();
     // Page 0's last column on the left, page 1's first on the right, nothing between.
     const uint32_t background = frame.Argb(512, 424);
-    for (int x : {247 - 55, 750 - 55}) EXPECT_GT(ColourDistance(frame.Argb(x, 369), background), 30) << x;
+    for (int x : {247 - 55, 750 - 55})
+        EXPECT_GT(ColourDistance(frame.Argb(x, 369), background), 30) << x;
     EXPECT_LE(ColourDistance(frame.Argb(420, 424), background), 12);
 }

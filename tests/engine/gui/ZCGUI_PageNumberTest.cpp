@@ -1,10 +1,9 @@
-#include "engine/gui/ZCGUI_PageNumber.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <thread>
 
+#include "engine/gui/ZCGUI_PageNumber.h"
 #include "engine/gui/ZC_GUI_BUTTON5.h"
 #include "tests/support/WidgetScene.h"
 
@@ -48,7 +47,8 @@ protected:
         indicator->NextButton()->visible = indicator->PreviousButton()->visible = false;
         std::vector<float> lefts;
         for (const auto& draw : widgets.scene.device.Record([&] { indicator->Draw(); }))
-            for (size_t q = 0; q < draw.vertices.size(); q += 4) lefts.push_back(draw.vertices[q].x);
+            for (size_t q = 0; q < draw.vertices.size(); q += 4)
+                lefts.push_back(draw.vertices[q].x);
         indicator->NextButton()->visible = indicator->PreviousButton()->visible = true;
         return lefts;
     }

@@ -1,15 +1,14 @@
-#include "engine/gui/ZCPages.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "engine/gui/ZCGUI_PageNumber.h"
+#include "engine/gui/ZCPages.h"
 #include "engine/gui/ZCPagesItem.h"
-#include "engine/gui/ZIPagesDelegate.h"
 #include "engine/gui/ZC_GUI_BUTTON5.h"
 #include "engine/gui/ZC_GUI_WLABEL.h"
+#include "engine/gui/ZIPagesDelegate.h"
 #include "engine/resources/ZC_STRING_TABLE.h"
 #include "tests/support/GuiProbe.h"
 #include "tests/support/WidgetScene.h"

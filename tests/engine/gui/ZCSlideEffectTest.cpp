@@ -1,9 +1,8 @@
-#include "engine/gui/ZCSlideEffect.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/gui/ZCSlideEffect.h"
 #include "tests/support/EngineScopes.h"
 
 using namespace ZAR;

@@ -1,11 +1,10 @@
-#include "engine/gui/ZCWindowManager.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "engine/gui/ZCWindowFactory.h"
+#include "engine/gui/ZCWindowManager.h"
 #include "engine/gui/ZCWindow_Confirm.h"
 #include "engine/gui/ZC_GUI_SCENE.h"
 #include "engine/gui/ZC_GUI_WLABEL.h"
@@ -48,7 +47,8 @@ protected:
     EventLog Only(const std::string& what) const {
         EventLog kept;
         for (const std::string& e : log)
-            if (e.size() >= what.size() && e.compare(e.size() - what.size(), what.size(), what) == 0)
+            if (e.size() >= what.size() &&
+                e.compare(e.size() - what.size(), what.size(), what) == 0)
                 kept.push_back(e);
         return kept;
     }
@@ -274,7 +274,8 @@ protected:
                     "<WLABEL ID=\"2\" FONT=\"f.xml\" FONT_TEXTURE=\"f.png\" TEXT=\"ask\"/>"
                     "</GUI></window>");
         files.Write("two.xml", "<window _type=\"TEST_OWN\" _name=\"two\"/>");
-        files.Write("gone.xml", "<scenes><window file=\"one.xml\"/><window file=\"x.xml\"/></scenes>");
+        files.Write("gone.xml",
+                    "<scenes><window file=\"one.xml\"/><window file=\"x.xml\"/></scenes>");
         files.Write("typeless.xml", "<scenes><window file=\"bare.xml\"/></scenes>");
         files.Write("bare.xml", "<window _name=\"bare\"/>");
         files.Mount("");
@@ -358,7 +359,8 @@ TEST(WindowFactory, RegisteredTypesComeFirstAndALaterEntryReplaces) {
     ZCWindowManager manager(nullptr, &CountingFallback);
     EXPECT_EQ(ZCWindowManager::CreateWindowFromDocument(document), nullptr);
 
-    ZCWindowFactory::Register("TEST_FACTORY", [] { return std::unique_ptr<ZCWindow>(new OwnWindow); });
+    ZCWindowFactory::Register("TEST_FACTORY",
+                              [] { return std::unique_ptr<ZCWindow>(new OwnWindow); });
     auto window = ZCWindowManager::CreateWindowFromDocument(document);
     ASSERT_NE(dynamic_cast<OwnWindow*>(window.get()), nullptr);
     EXPECT_EQ(window->name, "own") << "loaded";

@@ -1,11 +1,10 @@
-#include "engine/gui/ZCWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "engine/graphics/G_SPRITE.h"
+#include "engine/gui/ZCWindow.h"
 #include "engine/gui/ZC_GUI_SCENE.h"
 #include "tests/support/EngineScopes.h"
 #include "tests/support/GuiProbe.h"
@@ -68,8 +67,8 @@ TEST(WindowDescription, KindsTimesLayersAndModality) {
          SH_MOMENTAL, 0, 0.3f, 0.3f, 0, false},
         // Texts compare exactly; anything else is the move-without-offset kind.
         {"_typeOpen=\"sh_fade\" _typeClose=\"SLIDE\"", SH_OTHER, SH_OTHER, 0, 0.5f, 0.5f, 0, false},
-        {"_typeOpen=\"SH_MOVE_UP\" _typeClose=\"SH_MOVE_RIGHT\"", SH_MOVE_UP, SH_MOVE_RIGHT, 0, 0.5f,
-         0.5f, 0, false},
+        {"_typeOpen=\"SH_MOVE_UP\" _typeClose=\"SH_MOVE_RIGHT\"", SH_MOVE_UP, SH_MOVE_RIGHT, 0,
+         0.5f, 0.5f, 0, false},
         {"_typePos=\"POS_IN_PIX\"", 3, 3, POS_IN_PIX, 0.5f, 0.5f, 0, false},
         {"_typePos=\"POS_PERCENT\"", 3, 3, POS_FRACTIONS, 0.5f, 0.5f, 0, false},
         {"layer=\"5\" _layer=\"2\"", 3, 3, 0, 0.5f, 0.5f, 2, false},
@@ -167,8 +166,8 @@ TEST(WindowTransitions, ShowAndHideRunHooksAndObserversInOrder) {
     auto w = LoadTestWindow(Description("_typeOpen=\"SH_MOVE_UP\" _timeShow=\"0.4\""), &log);
     w->WatchObservers();
     w->Show(false);
-    EXPECT_EQ(log, (EventLog{"W:loadAttributes", "W:showBegin", "W:obs showBegin",
-                             "W:showStarted", "W:obs showStarted"}));
+    EXPECT_EQ(log, (EventLog{"W:loadAttributes", "W:showBegin", "W:obs showBegin", "W:showStarted",
+                             "W:obs showStarted"}));
     EXPECT_TRUE(w->IsShown() && w->IsInTransition());
     log.clear();
     Frames(*w, 2);  // halfway up
@@ -180,14 +179,15 @@ TEST(WindowTransitions, ShowAndHideRunHooksAndObserversInOrder) {
 
     log.clear();
     EXPECT_EQ(w->Hide(false), 7) << "the hide-started observer's result";
-    EXPECT_EQ(log, (EventLog{"W:hideBegin", "W:obs hideBegin", "W:hideStarted",
-                             "W:obs hideStarted"}));
+    EXPECT_EQ(log,
+              (EventLog{"W:hideBegin", "W:obs hideBegin", "W:hideStarted", "W:obs hideStarted"}));
     log.clear();
     FrameDeltaScope frame(0.1f);
     int32_t result = 2;
     for (int i = 0; i < 10 && result == 2; ++i) result = w->Update();
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(Without(Without(log, "W:update"), "W:second"), (EventLog{"W:hideEnd", "W:obs hideEnd"}));
+    EXPECT_EQ(Without(Without(log, "W:update"), "W:second"),
+              (EventLog{"W:hideEnd", "W:obs hideEnd"}));
     EXPECT_TRUE(w->IsClosed());
     EXPECT_FALSE(w->IsShown());
     EXPECT_FLOAT_EQ(w->placement.posY, 1152.0f) << "back at the show start";
@@ -398,8 +398,9 @@ TEST(WindowTransitions, ActivationLoadsOnceAndTellsTheInputBots) {
 TEST(WindowInput, HandlersDifferByDirection) {
     testkit::InputScope input;
     EventLog log;
-    auto w = LoadTestWindow(Description("_typeOpen=\"SH_MOMENTAL\"", "<sounds><item id=\"1\" "
-                                                                     "sound=\"click\"/></sounds>"),
+    auto w = LoadTestWindow(Description("_typeOpen=\"SH_MOMENTAL\"",
+                                        "<sounds><item id=\"1\" "
+                                        "sound=\"click\"/></sounds>"),
                             &log);
     w->WatchObservers();
     GuiProbe* clicked = AddProbe(*w, 1, &log);
@@ -420,15 +421,15 @@ TEST(WindowInput, HandlersDifferByDirection) {
 
     clicked->upCode = GUI_EVENT_CLICK;
     w->OnMouseUp(2);
-    EXPECT_EQ(log, (EventLog{"1:up", "grid:48", "W:obs sound 'click'", "W:button 1",
-                             "W:obs click 1"}));
+    EXPECT_EQ(log,
+              (EventLog{"1:up", "grid:48", "W:obs sound 'click'", "W:button 1", "W:obs click 1"}));
     log.clear();
 
     clicked->upCode = testkit::GuiProbe::kSilent;
     silent->upCode = GUI_EVENT_CLICK;
     w->OnMouseUp(1);
-    EXPECT_EQ(log, (EventLog{"1:up", "2:up", "grid:48", "W:obs sound ''", "W:button 2",
-                             "W:obs click 2"}))
+    EXPECT_EQ(
+        log, (EventLog{"1:up", "2:up", "grid:48", "W:obs sound ''", "W:button 2", "W:obs click 2"}))
         << "a widget without a sound still asks for one";
     log.clear();
 
@@ -453,17 +454,17 @@ TEST(WindowUpdate, SecondsDropTheExcess) {
 }
 
 TEST(WindowUpdate, BotScriptsRestartAtEveryShow) {
-    auto w = LoadTestWindow(Description(
-        "_typeOpen=\"SH_MOMENTAL\" _typeClose=\"SH_MOMENTAL\"",
-        "<bots>"
-        "<b><p key=\"type\" value=\"move\"/><p key=\"gui\" value=\"1\"/>"
-        "<p key=\"time\" value=\"1\"/><p key=\"position_begin\" value=\"0 0 0\"/>"
-        "<p key=\"position_end\" value=\"100 0 0\"/></b>"
-        // Not an image: no animation to play.
-        "<b><p key=\"type\" value=\"animation\"/><p key=\"gui\" value=\"1\"/></b>"
-        "<b><p key=\"type\" value=\"hide\"/><p key=\"gui\" value=\"1|9|x\"/></b>"
-        "<b><p key=\"type\" value=\"jump\"/><p key=\"gui\" value=\"1\"/></b>"
-        "</bots>"));
+    auto w = LoadTestWindow(
+        Description("_typeOpen=\"SH_MOMENTAL\" _typeClose=\"SH_MOMENTAL\"",
+                    "<bots>"
+                    "<b><p key=\"type\" value=\"move\"/><p key=\"gui\" value=\"1\"/>"
+                    "<p key=\"time\" value=\"1\"/><p key=\"position_begin\" value=\"0 0 0\"/>"
+                    "<p key=\"position_end\" value=\"100 0 0\"/></b>"
+                    // Not an image: no animation to play.
+                    "<b><p key=\"type\" value=\"animation\"/><p key=\"gui\" value=\"1\"/></b>"
+                    "<b><p key=\"type\" value=\"hide\"/><p key=\"gui\" value=\"1|9|x\"/></b>"
+                    "<b><p key=\"type\" value=\"jump\"/><p key=\"gui\" value=\"1\"/></b>"
+                    "</bots>"));
     GuiProbe* probe = AddProbe(*w, 1, nullptr);
     w->Show(false);
     EXPECT_EQ(w->Scripts().Count(), 2u) << "the move and one hide";

@@ -1,8 +1,7 @@
-#include "engine/scene/ZT_BOT_SLEEP.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/math/Transform.h"
+#include "engine/scene/ZT_BOT_SLEEP.h"
 #include "tests/support/EngineScopes.h"
 #include "tests/support/SceneObjects.h"
 
@@ -22,10 +21,13 @@ TEST(TemplateSleep, CopiesTheWholeValueWhenItsDelayRunsOutAndIgnoresFinishing) {
     CompletionCounter counter;
     counter.AttachTo(sleep);
     EXPECT_EQ(SendFinish(sleep), 0);
-    ExpectTimeline<float>(sleep,
-                          {{'u', 0, 0.0f, 0}, {'u', 0, 0.0f, 0}, {'u', kBotFinished, 512.0f, 1},
-                           {'u', kBotFinished, 512.0f, 1}},
-                          [&] { return target.posX; }, counter);
+    ExpectTimeline<float>(
+        sleep,
+        {{'u', 0, 0.0f, 0},
+         {'u', 0, 0.0f, 0},
+         {'u', kBotFinished, 512.0f, 1},
+         {'u', kBotFinished, 512.0f, 1}},
+        [&] { return target.posX; }, counter);
     EXPECT_FLOAT_EQ(target.autoX, 0.5f);
 }
 
