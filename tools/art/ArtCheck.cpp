@@ -248,8 +248,8 @@ void ArtCheck::CheckFrames() {
         ++lineNumber;
         if (line.empty() || line[0] == '#') continue;
         FrameGrid grid;
-        const std::string where = frameList_.filename().string() + " line " +
-                                  std::to_string(lineNumber);
+        const std::string where =
+            frameList_.filename().string() + " line " + std::to_string(lineNumber);
         if (!ParseFrameGrid(line, grid)) {
             Fail(where + ": not \"file columns rows frames [frame:sides ...]\"");
             continue;

@@ -55,12 +55,23 @@ bool Unfilter(const std::vector<uint8_t>& raw, RgbaPixels& pixels) {
             const int c = up && i >= kChannels ? up[i - kChannels] : 0;
             int predicted = 0;
             switch (filter) {
-                case 0: predicted = 0; break;
-                case 1: predicted = a; break;
-                case 2: predicted = b; break;
-                case 3: predicted = (a + b) / 2; break;
-                case 4: predicted = Paeth(a, b, c); break;
-                default: return false;
+                case 0:
+                    predicted = 0;
+                    break;
+                case 1:
+                    predicted = a;
+                    break;
+                case 2:
+                    predicted = b;
+                    break;
+                case 3:
+                    predicted = (a + b) / 2;
+                    break;
+                case 4:
+                    predicted = Paeth(a, b, c);
+                    break;
+                default:
+                    return false;
             }
             out[i] = static_cast<uint8_t>(in[i] + predicted);
         }

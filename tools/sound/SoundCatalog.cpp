@@ -54,6 +54,82 @@ TrackPlan Evening() {
     return p;
 }
 
+TrackPlan Meadow() {
+    TrackPlan p;
+    p.bpm = 70;
+    p.sections = 6;
+    p.root = 55;                                                                   // G major
+    p.chords = {{0, 4, 7, 11}, {9, 12, 16, 19}, {5, 9, 12, 16}, {7, 11, 14, 17}};  // G Em C D7
+    p.scale = {0, 2, 4, 7, 9};
+    p.lead = TrackPlan::Lead::Key;
+    p.arpeggio = true;
+    p.seed = 404;
+    return p;
+}
+
+TrackPlan Rain() {
+    TrackPlan p;
+    p.bpm = 56;
+    p.sections = 5;
+    p.root = 59;                                                                    // B minor
+    p.chords = {{0, 3, 7, 10}, {8, 12, 15, 19}, {3, 7, 10, 15}, {10, 15, 17, 22}};  // Bm G D Asus
+    p.scale = {0, 3, 5, 7, 10};
+    p.lead = TrackPlan::Lead::Bell;
+    p.seed = 505;
+    return p;
+}
+
+TrackPlan Brook() {
+    TrackPlan p;
+    p.bpm = 75;
+    p.sections = 6;
+    p.root = 63;                                                                   // E flat major
+    p.chords = {{0, 4, 7, 11}, {9, 12, 16, 19}, {5, 9, 12, 16}, {7, 11, 14, 17}};  // Eb Cm Ab Bb7
+    p.scale = {0, 2, 4, 7, 9};
+    p.lead = TrackPlan::Lead::Pluck;
+    p.arpeggio = true;
+    p.shaker = 0.03f;
+    p.seed = 606;
+    return p;
+}
+
+TrackPlan Lantern() {
+    TrackPlan p;
+    p.bpm = 63;
+    p.sections = 5;
+    p.root = 58;                                                                  // B flat major
+    p.chords = {{2, 5, 9, 12}, {7, 11, 14, 17}, {0, 4, 7, 11}, {9, 12, 16, 19}};  // Cm F Bb Gm
+    p.scale = {0, 2, 4, 7, 9};
+    p.lead = TrackPlan::Lead::Key;
+    p.seed = 707;
+    return p;
+}
+
+TrackPlan Snowfall() {
+    TrackPlan p;
+    p.bpm = 60;
+    p.sections = 5;
+    p.root = 57;                                                                   // A major
+    p.chords = {{0, 4, 7, 11}, {9, 12, 16, 19}, {5, 9, 12, 16}, {7, 11, 14, 16}};  // A F#m D E6
+    p.scale = {0, 2, 4, 7, 9};
+    p.lead = TrackPlan::Lead::Bell;
+    p.arpeggio = true;
+    p.seed = 808;
+    return p;
+}
+
+TrackPlan Harbour() {
+    TrackPlan p;
+    p.bpm = 54;
+    p.sections = 4;
+    p.root = 61;                                                                    // C# minor
+    p.chords = {{0, 3, 7, 10}, {8, 12, 15, 19}, {3, 7, 10, 14}, {10, 14, 17, 19}};  // C#m A E B6
+    p.scale = {0, 3, 5, 7, 10};
+    p.lead = TrackPlan::Lead::Pluck;
+    p.seed = 909;
+    return p;
+}
+
 }  // namespace
 
 const std::vector<SoundEntry>& Catalog() {
@@ -71,6 +147,12 @@ const std::vector<SoundEntry>& Catalog() {
         {"music_01", "music", kMusic, "music_01_morning.ogg", [] { return Compose(Morning()); }},
         {"music_02", "music", kMusic, "music_02_garden.ogg", [] { return Compose(Garden()); }},
         {"music_03", "music", kMusic, "music_03_evening.ogg", [] { return Compose(Evening()); }},
+        {"music_04", "music", kMusic, "music_04_meadow.ogg", [] { return Compose(Meadow()); }},
+        {"music_05", "music", kMusic, "music_05_rain.ogg", [] { return Compose(Rain()); }},
+        {"music_06", "music", kMusic, "music_06_brook.ogg", [] { return Compose(Brook()); }},
+        {"music_07", "music", kMusic, "music_07_lantern.ogg", [] { return Compose(Lantern()); }},
+        {"music_08", "music", kMusic, "music_08_snowfall.ogg", [] { return Compose(Snowfall()); }},
+        {"music_09", "music", kMusic, "music_09_harbour.ogg", [] { return Compose(Harbour()); }},
     };
     return entries;
 }

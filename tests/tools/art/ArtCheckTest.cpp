@@ -40,9 +40,9 @@ TEST(ArtCheckTest, FindsInkOnFrameEdgesExceptWhereAFrameJoinsItsNeighbour) {
 }
 
 TEST(ArtCheckTest, RefusesMalformedFrameListLines) {
-    for (const char* line : {"hint.png", "hint.png 8 1", "hint.png 0 1 1", "hint.png 2 1 3",
-                             "hint.png 2 1 2 x", "hint.png 2 1 2 2:l", "hint.png 2 1 2 1:up",
-                             "hint.png 2 1 2 :l", "hint.png 2 1 2 1:"}) {
+    for (const char* line :
+         {"hint.png", "hint.png 8 1", "hint.png 0 1 1", "hint.png 2 1 3", "hint.png 2 1 2 x",
+          "hint.png 2 1 2 2:l", "hint.png 2 1 2 1:up", "hint.png 2 1 2 :l", "hint.png 2 1 2 1:"}) {
         FrameGrid grid;
         EXPECT_FALSE(ParseFrameGrid(line, grid)) << line;
     }

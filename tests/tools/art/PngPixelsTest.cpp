@@ -26,15 +26,19 @@ void PutChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uin
 
 int Predict(int filter, int a, int b, int c) {
     switch (filter) {
-        case 1: return a;
-        case 2: return b;
-        case 3: return (a + b) / 2;
+        case 1:
+            return a;
+        case 2:
+            return b;
+        case 3:
+            return (a + b) / 2;
         case 4: {
             const int p = a + b - c;
             const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
             return pa <= pb && pa <= pc ? a : (pb <= pc ? b : c);
         }
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -72,14 +76,16 @@ std::vector<uint8_t> Png(unsigned width, const std::vector<uint8_t>& rgba, uint8
 fs::path Write(const std::string& name, const std::vector<uint8_t>& bytes) {
     const fs::path path = fs::path(testing::TempDir()) / name;
     std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 
 TEST(PngPixelsTest, ReadsBackPixelsThroughEveryRowFilter) {
     const unsigned width = 3;
     std::vector<uint8_t> rgba;
-    for (int i = 0; i < int(width) * 4 * 6; ++i) rgba.push_back(static_cast<uint8_t>(i * 37 + i / 7));
+    for (int i = 0; i < int(width) * 4 * 6; ++i)
+        rgba.push_back(static_cast<uint8_t>(i * 37 + i / 7));
     RgbaPixels pixels;
     std::string error;
     ASSERT_TRUE(ReadRgbaPng(Write("filters.png", Png(width, rgba)), pixels, error)) << error;
