@@ -2,43 +2,27 @@
 // drawing 2,000 glyphs of text, and updating and drawing 2,000 particles. Microseconds per frame.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <pugixml.hpp>
 #include <string>
 
-#include "engine/runtime/Engine.h"
-#include "engine/runtime/ZC_RECORDING_BACKEND.h"
-#include "engine/runtime/ZC_RENDER_DEVICE.h"
-#include "engine/runtime/ZS_ENGINE_CALLBACKS.h"
-#include "engine/scene/ZC_FONT.h"
-#include "engine/scene/ZC_PARTICLE_SYSTEM.h"
+#include "engine/graphics/ZC_FONT.h"
+#include "engine/graphics/ZC_PARTICLE_SYSTEM.h"
+#include "tests/support/EngineScopes.h"
+#include "tests/support/RecordingDevice.h"
 
 namespace {
 
 using namespace ZAR;
 
-// A render device that records nothing of the geometry, at g_RenderDevice.
-class BenchDevice {
+// The kit's recording device, keeping none of the geometry.
+class BenchDevice : public testkit::RecordingDevice {
 public:
-    BenchDevice() {
-        auto backend = std::make_unique<ZC_RECORDING_BACKEND>();
-        backend->keepGeometry = false;
-        backend_ = backend.get();
-        device_ = std::make_unique<ZC_RENDER_DEVICE>(std::move(backend));
-        device_->Init(0.1f, 0.0f, nullptr);
-        g_RenderDevice = device_.get();
-    }
-    ~BenchDevice() { g_RenderDevice = nullptr; }
-    ZC_RENDER_DEVICE& Device() { return *device_; }
+    BenchDevice() { Backend().keepGeometry = false; }
     void BeginFrame() {
-        backend_->ClearRecord();
-        device_->BeginFrame();
+        Backend().ClearRecord();
+        Device().BeginFrame();
     }
-    void EndFrame() { device_->EndFrame(); }
-
-private:
-    ZC_RECORDING_BACKEND* backend_ = nullptr;
-    std::unique_ptr<ZC_RENDER_DEVICE> device_;
+    void EndFrame() { Device().EndFrame(); }
 };
 
 // Printable ASCII and Cyrillic in a 512 by 512 page, with a kerning pair for every letter.
@@ -86,7 +70,7 @@ BENCHMARK(BM_TextLayoutAndDraw2000Glyphs)->Unit(benchmark::kMicrosecond);
 
 void BM_ParticlesUpdateAndDraw2000(benchmark::State& state) {
     BenchDevice bench;
-    g_EngineCallbacks.frameDelta = 1.0f / 60.0f;
+    testkit::FrameDeltaScope delta(1.0f / 60.0f);
     ZC_PARTICLE_SYSTEM_EX system(bench.Device().CreateTexture(32, 32));
     system.maxCount = 100000;
     system.SetFrequency(60.0f);

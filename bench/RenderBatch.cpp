@@ -6,13 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <memory>
 #include <vector>
 
 #include "engine/platform/PlatformGlBackend.h"
-#include "engine/runtime/ZC_RECORDING_BACKEND.h"
-#include "engine/runtime/ZC_RENDER_DEVICE.h"
-#include "engine/runtime/ZC_WINDOW.h"
+#include "engine/render/ZC_RENDER_DEVICE.h"
+#include "tests/support/GlTestFixture.h"
+#include "tests/support/RecordingDevice.h"
 
 using namespace ZAR;
 
@@ -46,11 +45,10 @@ void DrawFrame(ZC_RENDER_DEVICE& device, const std::vector<ZS_VERTEX>& quads, ZS
 }
 
 void Recording(benchmark::State& state, bool twoTextures) {
-    auto owned = std::make_unique<ZC_RECORDING_BACKEND>();
-    ZC_RECORDING_BACKEND* backend = owned.get();
+    testkit::RecordingDevice recording;
+    RecordingBackend* backend = &recording.Backend();
     backend->keepGeometry = false;
-    ZC_RENDER_DEVICE device(std::move(owned));
-    device.Init(0.1f, 0.0f, nullptr);
+    ZC_RENDER_DEVICE& device = recording.Device();
     ZS_TEXTURE* a = device.CreateTexture(16, 16);
     ZS_TEXTURE* b = twoTextures ? device.CreateTexture(16, 16) : a;
     const auto quads = MakeQuads();
@@ -65,12 +63,10 @@ void Recording(benchmark::State& state, bool twoTextures) {
 
 void Gl(benchmark::State& state, bool twoTextures) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ZC_WINDOW window(1024, 768);
-    if (!window.Create("bench")) return state.SkipWithError(window.LastError().c_str());
-    ZC_RENDER_DEVICE device;
-    if (device.Init(0.1f, 0.0f, &window) != 1)
-        return state.SkipWithError(device.LastError().c_str());
-    auto* backend = static_cast<PlatformGlBackend*>(device.Backend());
+    testkit::OffscreenGl gl;
+    if (!gl.Ok()) return state.SkipWithError(gl.Error().c_str());
+    ZC_RENDER_DEVICE& device = *gl.Device();
+    PlatformGlBackend* backend = gl.Backend();
     ZS_TEXTURE* a = device.CreateTexture(16, 16);
     ZS_TEXTURE* b = twoTextures ? device.CreateTexture(16, 16) : a;
     const auto quads = MakeQuads();

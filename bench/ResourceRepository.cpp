@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 #include <lzo/lzo1x.h>
 #include <minizip/unzip.h>
-#include <minizip/zip.h>
 #include <zlib.h>
 
 #include <chrono>
@@ -15,16 +14,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/ZC_RESOURCE_REPOSITORY.h"
-#include "engine/runtime/ZS_PATHS.h"
+#include "engine/resources/ZC_RESOURCE_REPOSITORY.h"
+#include "engine/resources/ZS_PATHS.h"
+#include "tests/support/Archives.h"
+#include "tests/support/ResourceFolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kSmallCount = 1000;
 constexpr size_t kPackedPlainSize = size_t{4} << 20;
+constexpr size_t kPackedHeaderSize = 10;  // "zarlzo" and the 32-bit size
 
 std::string SmallName(int i) {
     char name[32];
@@ -53,54 +54,26 @@ std::vector<uint8_t> BigPlain() {
 
 // A Resources folder with 1,000 small files, the same as a zip archive, and a packed 4 MiB file.
 struct Fixture {
-    fs::path root = fs::temp_directory_path() / "korvane-resource-bench";
-    fs::path previous = fs::current_path();
+    testkit::ResourceFolder folder;
     std::vector<std::string> names;
-    std::vector<uint8_t> packedBlock;
+    std::vector<uint8_t> packedBlock;  // the LZO block of the packed file, without its header
     ZAR::ZC_RESOURCE_REPOSITORY repository;
 
     Fixture() {
-        fs::remove_all(root);
-        fs::create_directories(root / "Resources" / "small");
-        fs::current_path(root);
-        ZAR::ResetPathsForTesting();
-        ZAR::GetPaths();
-        zipFile zip = zipOpen64((root / "Resources" / "small.zip").string().c_str(), 0);
+        std::vector<testkit::ZipEntry> entries;
         for (int i = 0; i < kSmallCount; ++i) {
             names.push_back(SmallName(i));
-            const std::string text = SmallText(i);
-            std::ofstream(root / "Resources" / "small" / names.back(), std::ios::binary) << text;
-            zip_fileinfo info{};
-            zipOpenNewFileInZip64(zip, names.back().c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                  Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0);
-            zipWriteInFileInZip(zip, text.data(), static_cast<unsigned>(text.size()));
-            zipCloseFileInZip(zip);
+            const testkit::Bytes text = testkit::ToBytes(SmallText(i));
+            folder.Write("small/" + names.back(), text);
+            entries.push_back({names.back(), text, "", true});
         }
-        zipClose(zip, nullptr);
-        WritePacked();
+        testkit::WriteZip(folder.Resources() / "small.zip", entries);
+        const testkit::Bytes packed = testkit::PackLzo(BigPlain());
+        folder.Write("big.bin", packed);
+        packedBlock.assign(packed.begin() + kPackedHeaderSize, packed.end());
         repository.MountRepository("small");
         repository.MountRepository("small.zip");
         repository.MountRepository("");
-    }
-    ~Fixture() {
-        fs::current_path(previous);
-        fs::remove_all(root);
-    }
-
-    void WritePacked() {
-        const std::vector<uint8_t> plain = BigPlain();
-        lzo_init();
-        packedBlock.resize(plain.size() + plain.size() / 16 + 64 + 3);
-        std::vector<uint8_t> work(LZO1X_1_MEM_COMPRESS);
-        lzo_uint packed = 0;
-        lzo1x_1_compress(plain.data(), plain.size(), packedBlock.data(), &packed, work.data());
-        packedBlock.resize(packed);
-        std::ofstream out(root / "Resources" / "big.bin", std::ios::binary);
-        const uint32_t size = static_cast<uint32_t>(plain.size());
-        out.write("zarlzo", 6);
-        for (int i = 0; i < 4; ++i) out.put(static_cast<char>(size >> (8 * i)));
-        out.write(reinterpret_cast<const char*>(packedBlock.data()),
-                  static_cast<std::streamsize>(packedBlock.size()));
     }
 
     std::string Path(const std::string& relative) const {

@@ -3,12 +3,12 @@
 
 #include <vector>
 
-#include "engine/runtime/ZS_ENGINE_CALLBACKS.h"
+#include "engine/scene/BotMoveBezier.h"
 #include "engine/scene/ZC_BOT_COLOR.h"
 #include "engine/scene/ZC_BOT_LIST.h"
 #include "engine/scene/ZC_BOT_MOVE.h"
-#include "engine/scene/ZC_BOT_MOVE_BEZIER.h"
 #include "engine/scene/gBroadcaster.h"
+#include "tests/support/EngineScopes.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr int kEvents = 100000;
 constexpr int kListeners = 20;
 
 void BM_BotListUpdatePass(benchmark::State& state) {
-    g_EngineCallbacks.frameDelta = 1.0f / 60.0f;
+    testkit::FrameDeltaScope delta(1.0f / 60.0f);
     std::vector<ZS_TRANSFORM3> transforms(kTweens);
     std::vector<uint32_t> colors(kTweens, 0xFF000000);
     ZC_BOT_LIST list;

@@ -3,15 +3,14 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <pugixml.hpp>
 
-#include "engine/runtime/Transform.h"
-#include "engine/runtime/ZCPropertyMap.h"
-#include "engine/runtime/ZS_ENGINE_CALLBACKS.h"
+#include "engine/core/ZCPropertyMap.h"
+#include "engine/graphics/G_ANIMATION.h"
 #include "engine/scene/BotDescription.h"
-#include "engine/scene/G_ANIMATION.h"
 #include "engine/scene/ZC_BOT_LIST.h"
-#include "engine/scene/ZIBotTargets.h"
-#include "fuzz/FuzzScene.h"
+#include "tests/support/EngineScopes.h"
+#include "tests/support/FakeBotTargets.h"
 
 namespace {
 
@@ -19,42 +18,24 @@ constexpr int kFrames = 40;
 constexpr int kMaxDescriptions = 16;
 constexpr int32_t kTargetCount = 10;  // ids 0 to 9 exist
 
-class Widget : public ZAR::ZIBotWidget {
-public:
-    void SetVisible(bool value) override { visible = value; }
-    void SetAlphaRecursive(float value) override { alpha = value; }
-    ZAR::ZS_TRANSFORM3 transform;
-    bool visible = true;
-    float alpha = 1.0f;
-};
-
-// Widgets with transforms and real frame animations by id.
-class Targets : public ZAR::ZIBotTargets {
+// The kit's fake widgets, with real frame animations by id.
+class Targets : public testkit::FakeBotTargets {
 public:
     Targets() {
         for (int32_t id = 0; id < kTargetCount; ++id) {
             widgets[id];
-            animations[id] = std::make_unique<ZAR::G_ANIMATION>();
-            animations[id]->SetGrid(2, 2);
-            animations[id]->SetFrameCount(4);
-            animations[id]->fps = 10.0f;
+            real[id] = std::make_unique<ZAR::G_ANIMATION>();
+            real[id]->SetGrid(2, 2);
+            real[id]->SetFrameCount(4);
+            real[id]->fps = 10.0f;
         }
     }
-    ZAR::ZS_TRANSFORM3* FindBotTransform(int32_t id) override {
-        auto found = widgets.find(id);
-        return found == widgets.end() ? nullptr : &found->second.transform;
-    }
-    ZAR::ZIBotAnimation* FindBotAnimation(int32_t id) override {
-        auto found = animations.find(id);
-        return found == animations.end() ? nullptr : found->second.get();
-    }
-    ZAR::ZIBotWidget* FindBotWidget(int32_t id) override {
-        auto found = widgets.find(id);
-        return found == widgets.end() ? nullptr : &found->second;
+    ZAR::BotAnimation* FindBotAnimation(int32_t id) override {
+        auto found = real.find(id);
+        return found == real.end() ? nullptr : found->second.get();
     }
 
-    std::map<int32_t, Widget> widgets;
-    std::map<int32_t, std::unique_ptr<ZAR::G_ANIMATION>> animations;
+    std::map<int32_t, std::unique_ptr<ZAR::G_ANIMATION>> real;
 };
 
 // Reads every value in each of its forms, and writes the map back out.
@@ -77,8 +58,8 @@ void ReadMap(const ZAR::ZCPropertyMap& map) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pugi::xml_document document;
-    if (!ParseFuzzXml(document, data, size)) return 0;
-    ZAR::g_EngineCallbacks.frameDelta = 1.0f / 30.0f;
+    if (!document.load_buffer(data, size)) return 0;
+    testkit::FrameDeltaScope delta(1.0f / 30.0f);
     Targets targets;
     ZAR::ZC_BOT_LIST bots;
 

@@ -2,23 +2,25 @@
 // font lays out and draws texts on the recording backend.
 #include <cstdint>
 #include <cstdlib>
+#include <pugixml.hpp>
 #include <string>
 
-#include "engine/runtime/Utf8.h"
-#include "engine/runtime/ZS_TEXTURE.h"
-#include "engine/scene/ZC_FONT.h"
-#include "engine/scene/ZC_FONT_LIBRARY.h"
-#include "engine/scene/ZC_GUI_FONT.h"
-#include "engine/scene/ZS_TEXT_STYLE.h"
-#include "fuzz/FuzzScene.h"
+#include "engine/graphics/ZC_FONT.h"
+#include "engine/graphics/ZC_FONT_LIBRARY.h"
+#include "engine/graphics/ZC_GUI_FONT.h"
+#include "engine/graphics/ZS_TEXT_STYLE.h"
+#include "engine/render/ZS_TEXTURE.h"
+#include "engine/text/Utf8.h"
+#include "tests/support/EngineScopes.h"
+#include "tests/support/ProcessScene.h"
 
 namespace {
 
 const char* const kFontNames[] = {"title", "button", "body", "small", "clue", "gui"};
 
-FuzzScene& Scene() {
-    static FuzzScene& scene = []() -> FuzzScene& {
-        FuzzScene& s = FuzzScene::Get();
+testkit::TestRepository& Resources() {
+    static testkit::TestRepository& resources = []() -> testkit::TestRepository& {
+        testkit::TestRepository& s = testkit::ProcessScene().resources;
         // The shipped descriptors over small textures of the shipped names.
         s.CopyShipped("data/share/font/fonts.xml");
         for (const char* name : kFontNames) {
@@ -28,7 +30,13 @@ FuzzScene& Scene() {
         s.Mount("data/share/font");
         return s;
     }();
-    return scene;
+    return resources;
+}
+
+// Runs the drawing inside one frame of the recording device.
+template <class Draw>
+void Frame(Draw&& draw) {
+    testkit::ProcessScene().device.Record(draw);
 }
 
 // The first text of the document, so that the fuzzer also picks what is drawn.
@@ -43,7 +51,7 @@ void DrawWith(ZAR::ZC_FONT& font, const std::wstring& text) {
     const std::wstring fixed = L"Aa\u00e9\u0416 09.,!|?\n\tZ";
     font.MeasureLine(text);
     font.LayoutRects(fixed);
-    Scene().Frame([&] {
+    Frame([&] {
         for (int alignment = 0; alignment < 9; alignment += 4) {
             font.alignment = alignment;
             font.DrawText(10.0f, 20.0f, fixed);
@@ -54,7 +62,7 @@ void DrawWith(ZAR::ZC_FONT& font, const std::wstring& text) {
 }
 
 void ReadDescriptor(const pugi::xml_document& document, const std::wstring& text) {
-    ZAR::ZS_TEXTURE* texture = Scene().Device().CreateTexture(64, 32);
+    ZAR::ZS_TEXTURE* texture = testkit::ProcessScene().device.Device().CreateTexture(64, 32);
     ZAR::ZC_FONT font;
     if (font.Load(document.document_element(), texture, 600)) DrawWith(font, text);
     ZAR::ZC_FONT small;
@@ -64,20 +72,20 @@ void ReadDescriptor(const pugi::xml_document& document, const std::wstring& text
     gui.MeasureLine(text);
     gui.AlignOffsetX(text);
     gui.AlignOffsetY(text);
-    Scene().Frame([&] {
+    Frame([&] {
         gui.DrawText(3, 4, text);
         gui.DrawText(0, 0, L"Aa\u00e9?\u0416");
         gui.letterSpacing = 2.5f;
         gui.DrawFormat(1, 2, L"%s|%d", {text.c_str(), -7});
     });
-    Scene().Device().ReleaseTexture(texture);
+    testkit::ProcessScene().device.Device().ReleaseTexture(texture);
 }
 
 void ReadListAndStyles(const pugi::xml_document& document, const std::wstring& text) {
     ZAR::ZC_FONT_LIBRARY library;
     try {
         for (pugi::xml_node fonts : document.children("fonts")) library.LoadFonts(fonts);
-    } catch (const FuzzFatalLoad&) {
+    } catch (const testkit::FatalLoad&) {
     }
     int styles = 0;
     for (pugi::xpath_node found : document.select_nodes("//*[@fntName]")) {
@@ -94,12 +102,12 @@ void ReadListAndStyles(const pugi::xml_document& document, const std::wstring& t
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Scene();
+    Resources();
     pugi::xml_document document;
-    if (!ParseFuzzXml(document, data, size)) return 0;
+    if (!document.load_buffer(data, size)) return 0;
     const std::wstring text = DocumentText(document);
     ReadDescriptor(document, text);
     ReadListAndStyles(document, text);
-    Scene().Repository().CollectResourceGarbage();
+    Resources().Repository().CollectResourceGarbage();
     return 0;
 }

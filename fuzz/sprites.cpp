@@ -2,22 +2,23 @@
 // its first children are each read by every reader, bound to their textures, updated a few
 // frames and drawn on the recording backend.
 #include <cstdint>
+#include <pugixml.hpp>
 
-#include "engine/scene/G_ANIMATION.h"
-#include "engine/scene/G_PARTICLES.h"
-#include "engine/scene/G_SPRITE.h"
-#include "engine/scene/G_SPRITE9.h"
-#include "engine/scene/ZC_PARTICLE_SYSTEM.h"
-#include "fuzz/FuzzScene.h"
+#include "engine/graphics/G_ANIMATION.h"
+#include "engine/graphics/G_PARTICLES.h"
+#include "engine/graphics/G_SPRITE.h"
+#include "engine/graphics/G_SPRITE9.h"
+#include "engine/graphics/ZC_PARTICLE_SYSTEM.h"
+#include "tests/support/ProcessScene.h"
 
 namespace {
 
 constexpr int kFrames = 12;
 constexpr int kMaxNodes = 8;
 
-FuzzScene& Scene() {
-    static FuzzScene& scene = []() -> FuzzScene& {
-        FuzzScene& s = FuzzScene::Get();
+testkit::TestRepository& Resources() {
+    static testkit::TestRepository& resources = []() -> testkit::TestRepository& {
+        testkit::TestRepository& s = testkit::ProcessScene().resources;
         s.WritePng("a.png", 64, 32);
         s.WritePng("b.png", 16, 16);
         s.WritePng("grid.png", 64, 64);
@@ -29,7 +30,13 @@ FuzzScene& Scene() {
         s.Mount("data/share/main/loading");
         return s;
     }();
-    return scene;
+    return resources;
+}
+
+// Runs the drawing inside one frame of the recording device.
+template <class Draw>
+void Frame(Draw&& draw) {
+    testkit::ProcessScene().device.Record(draw);
 }
 
 void ReadSprite(const pugi::xml_node& node) {
@@ -38,7 +45,7 @@ void ReadSprite(const pugi::xml_node& node) {
     sprite.AcquireTexture();
     sprite.FitTexCoords();
     sprite.HitTest(10.0f, 10.0f);
-    Scene().Frame([&] { sprite.Draw(); });
+    Frame([&] { sprite.Draw(); });
     ZAR::G_SPRITE copy(sprite);
     copy.ReleaseTexture();
     sprite.ReleaseTexture();
@@ -50,7 +57,7 @@ void ReadAnimation(const pugi::xml_node& node) {
     animation.AcquireTexture();
     animation.Restart();
     for (int i = 0; i < kFrames; ++i) animation.Update();
-    Scene().Frame([&] { animation.Draw(); });
+    Frame([&] { animation.Draw(); });
     animation.SetFrame(animation.FrameCount() - 1);
     animation.ReleaseTexture();
 }
@@ -59,7 +66,7 @@ void ReadNineSlice(const pugi::xml_node& node) {
     ZAR::G_SPRITE9 frame;
     frame.Load(node);
     frame.Prepare();
-    Scene().Frame([&] { frame.Draw(); });
+    Frame([&] { frame.Draw(); });
     frame.targetWidth = 3.0f;
     frame.targetHeight = 2.0f;
     frame.Layout();
@@ -70,7 +77,7 @@ template <class System>
 void RunSystem(System& system) {
     system.Start();
     for (int i = 0; i < kFrames; ++i) system.Update();
-    Scene().Frame([&] { system.Draw(); });
+    Frame([&] { system.Draw(); });
     system.FreeAllParticles();
 }
 
@@ -96,9 +103,9 @@ void ReadAll(const pugi::xml_node& node) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Scene();
+    Resources();
     pugi::xml_document document;
-    if (!ParseFuzzXml(document, data, size)) return 0;
+    if (!document.load_buffer(data, size)) return 0;
     const pugi::xml_node root = document.document_element();
     ReadAll(root);
     int read = 0;
@@ -107,6 +114,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (++read > kMaxNodes) break;
         ReadAll(child);
     }
-    Scene().Repository().CollectResourceGarbage();
+    Resources().Repository().CollectResourceGarbage();
     return 0;
 }

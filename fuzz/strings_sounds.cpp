@@ -1,13 +1,13 @@
 // Any bytes as a string table (spreadsheet XML) and as a sound library description, read
 // without a sound device: every key is looked up and the playlists run a few checks.
 #include <cstdint>
+#include <pugixml.hpp>
 #include <string>
 
-#include "engine/runtime/Utf8.h"
-#include "engine/runtime/ZC_SOUND_LIBRARY.h"
-#include "engine/runtime/ZC_STRING_TABLE.h"
-#include "engine/runtime/ZS_ENGINE_CALLBACKS.h"
-#include "fuzz/FuzzScene.h"
+#include "engine/resources/ZC_STRING_TABLE.h"
+#include "engine/sound/ZC_SOUND_LIBRARY.h"
+#include "engine/text/Utf8.h"
+#include "tests/support/EngineScopes.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void ReadStrings(const pugi::xml_document& document) {
     swapped.keyColumn = 2;
     swapped.textColumn = 1;
     swapped.LoadFromDocument(document);
-    for (const ZAR::ZS_STRING_ENTRY& entry : table.Entries()) {
+    for (const ZAR::StringEntry& entry : table.Entries()) {
         table.Lookup(entry.key);
         table.LookupWide(entry.key);
         table.LookupWideKey(ZAR::Utf8ToWide(entry.key));
@@ -52,8 +52,8 @@ void ReadSounds(const pugi::xml_document& document) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pugi::xml_document document;
-    if (!ParseFuzzXml(document, data, size)) return 0;
-    ZAR::g_EngineCallbacks.frameDelta = 1.0f / 30.0f;
+    if (!document.load_buffer(data, size)) return 0;
+    testkit::FrameDeltaScope delta(1.0f / 30.0f);
     ReadStrings(document);
     ReadSounds(document);
     return 0;

@@ -3,20 +3,20 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/runtime/ZipArchive.h"
-#include "fuzz/FuzzFile.h"
+#include "engine/resources/ZipArchive.h"
+#include "tests/support/TestFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!WriteFuzzInput(data, size)) return 0;
-    const std::string& path = FuzzScratchPath();
+    if (!testkit::ScratchFile::Write(data, size)) return 0;
+    const std::string path = testkit::ScratchFile::Path().string();
     ZAR::SniffFileKind(path);
-    std::vector<ZAR::ZS_ARCHIVE_ENTRY> entries;
+    std::vector<ZAR::ArchiveEntry> entries;
     ZAR::ListArchiveEntries(path, entries);
     size_t tried = 0;
-    for (const ZAR::ZS_ARCHIVE_ENTRY& entry : entries) {
+    for (const ZAR::ArchiveEntry& entry : entries) {
         if (++tried > 8) break;
         for (const char* password : {"", "PlenquistByDovrant"}) {
-            ZAR::ZS_RESOURCE_BYTES bytes;
+            ZAR::ResourceBytes bytes;
             ZAR::ReadArchiveEntry(path, entry.name, password, &entry.position, bytes);
             ZAR::ReadArchiveEntry(path, entry.name, password, nullptr, bytes);
         }

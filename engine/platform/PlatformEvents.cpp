@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/platform/PlatformKeys.h"
-#include "engine/runtime/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace ZAR {
 namespace {

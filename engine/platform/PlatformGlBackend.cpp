@@ -63,18 +63,18 @@ GLuint Compile(GLenum type, const char* source, std::string& error) {
     return shader;
 }
 
-GLenum GlMode(ZI_RENDER_BACKEND::Primitive primitive) {
+GLenum GlMode(RenderBackend::Primitive primitive) {
     switch (primitive) {
-        case ZI_RENDER_BACKEND::Primitive::kLines:
+        case RenderBackend::Primitive::kLines:
             return GL_LINES;
-        case ZI_RENDER_BACKEND::Primitive::kTriangles:
+        case RenderBackend::Primitive::kTriangles:
             return GL_TRIANGLES;
         default:
             return GL_POINTS;
     }
 }
 
-int SamplerIndex(ZI_RENDER_BACKEND::Filter filter, bool wrapU, bool wrapV) {
+int SamplerIndex(RenderBackend::Filter filter, bool wrapU, bool wrapV) {
     return int(filter) * 4 + (wrapU ? 2 : 0) + (wrapV ? 1 : 0);
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/ZI_RENDER_BACKEND.h"
+#include "engine/platform/RenderBackend.h"
 
 namespace ZAR {
 
@@ -14,7 +14,7 @@ class PlatformWindow;
 // times vertex colour, or the vertex colour alone), ARGB vertex colours as BGRA bytes,
 // filters and addressing through sampler objects, point sprites through gl_PointSize and
 // gl_PointCoord. The device's matrices use Direct3D's depth range; SetTransform maps it.
-class PlatformGlBackend : public ZI_RENDER_BACKEND {
+class PlatformGlBackend : public RenderBackend {
 public:
     explicit PlatformGlBackend(PlatformWindow* window);
     ~PlatformGlBackend() override;

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/runtime/NumberText.h"
-#include "engine/runtime/TextUtils.h"
-#include "engine/runtime/ZCPropertyMap.h"
+#include "engine/core/ZCPropertyMap.h"
 #include "engine/scene/ZCBot_Animation.h"
 #include "engine/scene/ZCBot_GuiShow.h"
 #include "engine/scene/ZCBot_Move.h"
 #include "engine/scene/ZCBot_MoveLoop.h"
+#include "engine/text/NumberText.h"
+#include "engine/text/TextUtils.h"
 
 namespace ZAR {
 
@@ -31,12 +31,12 @@ int32_t AddBot(ZC_BASE* bot, ZC_BOT_LIST& into, const std::string& type, const s
 
 // One bot per id of the "|"-separated list.
 template <class Bot>
-int32_t AddFadeBots(const ZCPropertyMap& description, ZIBotTargets& targets, ZC_BOT_LIST& into,
+int32_t AddFadeBots(const ZCPropertyMap& description, BotTargets& targets, ZC_BOT_LIST& into,
                     const std::string& type) {
     int32_t created = 0;
     for (const std::string& piece : SplitString(description.GetString("gui"), '|', true)) {
         int32_t id = 0;
-        ZIBotWidget* widget = TryParseInt(piece, id) ? targets.FindBotWidget(id) : nullptr;
+        BotWidget* widget = TryParseInt(piece, id) ? targets.FindBotWidget(id) : nullptr;
         created += AddBot(Bot::CreateFromProperties(description, widget), into, type, piece);
     }
     return created;
@@ -44,7 +44,7 @@ int32_t AddFadeBots(const ZCPropertyMap& description, ZIBotTargets& targets, ZC_
 
 }  // namespace
 
-int32_t CreateBotsFromDescription(const ZCPropertyMap& description, ZIBotTargets& targets,
+int32_t CreateBotsFromDescription(const ZCPropertyMap& description, BotTargets& targets,
                                   ZC_BOT_LIST& into) {
     const std::string type = description.GetString("type");
     const std::string gui = description.GetString("gui");

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/scene/BotTargets.h"
 #include "engine/scene/ZC_BOT_LIST.h"
-#include "engine/scene/ZIBotTargets.h"
 
 namespace ZAR {
 
@@ -14,7 +14,7 @@ class ZCPropertyMap;
 // ids separated by "|", one bot each). Every bot goes to the back of the list. A bot whose
 // widget is missing is not created; an unknown type starts nothing. Returns the number of
 // bots created.
-int32_t CreateBotsFromDescription(const ZCPropertyMap& description, ZIBotTargets& targets,
+int32_t CreateBotsFromDescription(const ZCPropertyMap& description, BotTargets& targets,
                                   ZC_BOT_LIST& into);
 
 }  // namespace ZAR

@@ -1,14 +1,14 @@
 #include "engine/scene/ZCBot_Animation.h"
 
-#include "engine/runtime/ZCPropertyMap.h"
+#include "engine/core/ZCPropertyMap.h"
 
 namespace ZAR {
 
-ZCBot_Animation::ZCBot_Animation(ZIBotAnimation* animation, float delay)
+ZCBot_Animation::ZCBot_Animation(BotAnimation* animation, float delay)
     : ZCBot(delay), animation(animation) {}
 
 ZCBot_Animation* ZCBot_Animation::CreateFromProperties(const ZCPropertyMap& description,
-                                                       ZIBotAnimation* animation) {
+                                                       BotAnimation* animation) {
     if (animation == nullptr) return nullptr;
     return new ZCBot_Animation(animation, description.GetFloat("delay"));
 }

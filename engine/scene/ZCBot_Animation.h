@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/scene/BotTargets.h"
 #include "engine/scene/ZCBot.h"
-#include "engine/scene/ZIBotTargets.h"
 
 namespace ZAR {
 
@@ -10,16 +10,16 @@ class ZCPropertyMap;
 // Plays a frame animation from its start until it stops by itself.
 class ZCBot_Animation : public ZCBot {
 public:
-    ZCBot_Animation(ZIBotAnimation* animation, float delay);
+    ZCBot_Animation(BotAnimation* animation, float delay);
     // From a bot description ("delay"); none without an animation.
     static ZCBot_Animation* CreateFromProperties(const ZCPropertyMap& description,
-                                                 ZIBotAnimation* animation);
+                                                 BotAnimation* animation);
 
     void Start() override;
     int32_t Update(float delta) override;
     void Finish() override {}
 
-    ZIBotAnimation* animation;
+    BotAnimation* animation;
 };
 
 }  // namespace ZAR

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/runtime/Transform.h"
+#include "engine/math/Transform.h"
 #include "engine/scene/ZCBot.h"
 
 namespace ZAR {

@@ -1,6 +1,6 @@
 #include "engine/scene/ZCBot_GuiShow.h"
 
-#include "engine/runtime/ZCPropertyMap.h"
+#include "engine/core/ZCPropertyMap.h"
 #include "engine/scene/ZCBot_LerpTick.h"
 
 namespace ZAR {
@@ -8,10 +8,10 @@ namespace ZAR {
 namespace {
 
 void ApplyAlpha(void* widget, const float* alpha) {
-    static_cast<ZIBotWidget*>(widget)->SetAlphaRecursive(*alpha);
+    static_cast<BotWidget*>(widget)->SetAlphaRecursive(*alpha);
 }
 
-void AddFade(ZC_BOT_LIST& bots, ZIBotWidget* widget, float time, float from, float to) {
+void AddFade(ZC_BOT_LIST& bots, BotWidget* widget, float time, float from, float to) {
     bots.Add(new ZCBot_LerpTick<float>(time, from, to, 0.0f, widget, &ApplyAlpha));
 }
 
@@ -22,7 +22,7 @@ void FinishFade(ZCBot& bot) {
 
 }  // namespace
 
-ZCBot_GuiShow::ZCBot_GuiShow(float time, float delay, ZIBotWidget* widget)
+ZCBot_GuiShow::ZCBot_GuiShow(float time, float delay, BotWidget* widget)
     : ZCBot(delay), time(time), widget(widget) {
     if (widget == nullptr) return;
     widget->SetVisible(false);
@@ -30,7 +30,7 @@ ZCBot_GuiShow::ZCBot_GuiShow(float time, float delay, ZIBotWidget* widget)
 }
 
 ZCBot_GuiShow* ZCBot_GuiShow::CreateFromProperties(const ZCPropertyMap& description,
-                                                   ZIBotWidget* widget) {
+                                                   BotWidget* widget) {
     if (widget == nullptr) return nullptr;
     return new ZCBot_GuiShow(description.GetFloat("time"), description.GetFloat("delay"), widget);
 }
@@ -55,11 +55,11 @@ void ZCBot_GuiShow::Finish() {
     widget->SetAlphaRecursive(1.0f);
 }
 
-ZCBot_GuiHide::ZCBot_GuiHide(float time, float delay, ZIBotWidget* widget)
+ZCBot_GuiHide::ZCBot_GuiHide(float time, float delay, BotWidget* widget)
     : ZCBot(delay), time(time), widget(widget) {}
 
 ZCBot_GuiHide* ZCBot_GuiHide::CreateFromProperties(const ZCPropertyMap& description,
-                                                   ZIBotWidget* widget) {
+                                                   BotWidget* widget) {
     if (widget == nullptr) return nullptr;
     return new ZCBot_GuiHide(description.GetFloat("time"), description.GetFloat("delay"), widget);
 }

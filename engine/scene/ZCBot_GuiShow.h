@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/scene/BotTargets.h"
 #include "engine/scene/ZCBot.h"
-#include "engine/scene/ZIBotTargets.h"
 
 namespace ZAR {
 
@@ -11,32 +11,30 @@ class ZCPropertyMap;
 // from 0 to 1 over its time.
 class ZCBot_GuiShow : public ZCBot {
 public:
-    ZCBot_GuiShow(float time, float delay, ZIBotWidget* widget);
+    ZCBot_GuiShow(float time, float delay, BotWidget* widget);
     // From a bot description ("delay", "time"); none without a widget.
-    static ZCBot_GuiShow* CreateFromProperties(const ZCPropertyMap& description,
-                                               ZIBotWidget* widget);
+    static ZCBot_GuiShow* CreateFromProperties(const ZCPropertyMap& description, BotWidget* widget);
 
     void Start() override;
     int32_t Update(float delta) override;
     void Finish() override;
 
     float time;
-    ZIBotWidget* widget;
+    BotWidget* widget;
 };
 
 // Fades a widget and its children out and hides them.
 class ZCBot_GuiHide : public ZCBot {
 public:
-    ZCBot_GuiHide(float time, float delay, ZIBotWidget* widget);
-    static ZCBot_GuiHide* CreateFromProperties(const ZCPropertyMap& description,
-                                               ZIBotWidget* widget);
+    ZCBot_GuiHide(float time, float delay, BotWidget* widget);
+    static ZCBot_GuiHide* CreateFromProperties(const ZCPropertyMap& description, BotWidget* widget);
 
     void Start() override;
     int32_t Update(float delta) override;
     void Finish() override;
 
     float time;
-    ZIBotWidget* widget;
+    BotWidget* widget;
 };
 
 }  // namespace ZAR

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/runtime/Color.h"
+#include "engine/math/Color.h"
 #include "engine/scene/ZCBot.h"
 
 namespace ZAR {

@@ -1,7 +1,7 @@
 #include "engine/scene/ZCBot_Move.h"
 
-#include "engine/runtime/Curves.h"
-#include "engine/runtime/ZCPropertyMap.h"
+#include "engine/core/ZCPropertyMap.h"
+#include "engine/math/Curves.h"
 
 namespace ZAR {
 

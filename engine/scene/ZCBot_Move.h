@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/runtime/Transform.h"
-#include "engine/runtime/Vector.h"
+#include "engine/math/Transform.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/ZCBot.h"
 
 namespace ZAR {

@@ -1,6 +1,6 @@
 #include "engine/scene/ZCBot_MoveLoop.h"
 
-#include "engine/runtime/ZCPropertyMap.h"
+#include "engine/core/ZCPropertyMap.h"
 #include "engine/scene/ZCBot_Move.h"
 
 namespace ZAR {

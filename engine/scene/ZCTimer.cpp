@@ -1,6 +1,6 @@
 #include "engine/scene/ZCTimer.h"
 
-#include "engine/runtime/ZS_ENGINE_CALLBACKS.h"
+#include "engine/core/ZS_ENGINE_CALLBACKS.h"
 
 namespace ZAR {
 

@@ -10,14 +10,14 @@ int32_t Channel(uint32_t argb, int index) {
 
 }  // namespace
 
-ZC_BOT_COLOR_BASE::ZC_BOT_COLOR_BASE(float duration, uint32_t end, float delay)
-    : ZC_BOT_TWEEN("bot_color", delay), end_(end), duration_(duration), remaining_(duration) {}
+BotColorBase::BotColorBase(float duration, uint32_t end, float delay)
+    : BotTween("bot_color", delay), end_(end), duration_(duration), remaining_(duration) {}
 
-void ZC_BOT_COLOR_BASE::CaptureIfNoDelay() {
+void BotColorBase::CaptureIfNoDelay() {
     if (delay_ <= 0.0f) CaptureStart();
 }
 
-void ZC_BOT_COLOR_BASE::CaptureStart() {
+void BotColorBase::CaptureStart() {
     if (!HasTarget()) return;
     const uint32_t start = ReadColor();
     for (int c = 0; c < 4; ++c) {
@@ -26,13 +26,13 @@ void ZC_BOT_COLOR_BASE::CaptureStart() {
     }
 }
 
-int32_t ZC_BOT_COLOR_BASE::Finish() {
+int32_t BotColorBase::Finish() {
     remaining_ = 0.0f;
     if (HasTarget()) WriteColor(end_);
     return Complete();
 }
 
-int32_t ZC_BOT_COLOR_BASE::Step(float delta) {
+int32_t BotColorBase::Step(float delta) {
     if (remaining_ <= 0.0f) return Finish();
     const float fraction = elapsed_ / duration_;
     uint32_t argb = 0;
@@ -47,22 +47,22 @@ int32_t ZC_BOT_COLOR_BASE::Step(float delta) {
     return kBotRunning;
 }
 
-void ZC_BOT_COLOR_BASE::FinishNow() {
+void BotColorBase::FinishNow() {
     Finish();
 }
 
-ZC_BOT_COLOR::ZC_BOT_COLOR(float duration, const ZS_COLOR_SPAN& target, uint32_t end, float delay)
-    : ZC_BOT_COLOR_BASE(duration, end, delay), target_(target) {
+ZC_BOT_COLOR::ZC_BOT_COLOR(float duration, const ColorSpan& target, uint32_t end, float delay)
+    : BotColorBase(duration, end, delay), target_(target) {
     CaptureIfNoDelay();
 }
 
-ZC_BOT_COLOR* ZC_BOT_COLOR::Create(const ZS_COLOR_SPAN& target, float duration, float delay,
+ZC_BOT_COLOR* ZC_BOT_COLOR::Create(const ColorSpan& target, float duration, float delay,
                                    uint32_t end) {
     return new ZC_BOT_COLOR(duration, target, end, delay);
 }
 
 ZC_BOT_COLOR_ZS::ZC_BOT_COLOR_ZS(float duration, uint32_t* target, uint32_t end, float delay)
-    : ZC_BOT_COLOR_BASE(duration, end, delay), target_(target) {
+    : BotColorBase(duration, end, delay), target_(target) {
     CaptureIfNoDelay();
 }
 

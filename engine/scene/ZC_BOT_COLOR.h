@@ -4,23 +4,23 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/scene/ZC_BOT_TWEEN.h"
+#include "engine/scene/BotTween.h"
 
 namespace ZAR {
 
 // Packed ARGB words spread through an array of records, one word per record: the vertex
-// colours of a mesh. ZS_COLOR_SPAN::Of(vertices, 4, &ZS_VERTEX::color).
-struct ZS_COLOR_SPAN {
+// colours of a mesh. ColorSpan::Of(vertices, 4, &ZS_VERTEX::color).
+struct ColorSpan {
     unsigned char* first = nullptr;
     int32_t count = 0;
     size_t stride = sizeof(uint32_t);
 
     template <class Record>
-    static ZS_COLOR_SPAN Of(Record* records, int32_t count, uint32_t Record::*member) {
+    static ColorSpan Of(Record* records, int32_t count, uint32_t Record::*member) {
         if (records == nullptr || count <= 0) return {};
         return {reinterpret_cast<unsigned char*>(&(records->*member)), count, sizeof(Record)};
     }
-    static ZS_COLOR_SPAN Of(uint32_t* words, int32_t count) {
+    static ColorSpan Of(uint32_t* words, int32_t count) {
         if (words == nullptr || count <= 0) return {};
         return {reinterpret_cast<unsigned char*>(words), count, sizeof(uint32_t)};
     }
@@ -39,12 +39,12 @@ struct ZS_COLOR_SPAN {
 
 // The colour tweens: from the colour found when the start is captured to an end colour,
 // channel by channel.
-class ZC_BOT_COLOR_BASE : public ZC_BOT_TWEEN {
+class BotColorBase : public BotTween {
 public:
     uint32_t endColor() const { return end_; }
 
 protected:
-    ZC_BOT_COLOR_BASE(float duration, uint32_t end, float delay);
+    BotColorBase(float duration, uint32_t end, float delay);
 
     virtual bool HasTarget() const = 0;
     virtual uint32_t ReadColor() const = 0;
@@ -68,11 +68,10 @@ private:
 };
 
 // Tweens the colour of every vertex of a mesh; the start is the colour of vertex 0.
-class ZC_BOT_COLOR : public ZC_BOT_COLOR_BASE {
+class ZC_BOT_COLOR : public BotColorBase {
 public:
-    ZC_BOT_COLOR(float duration, const ZS_COLOR_SPAN& target, uint32_t end, float delay = 0.0f);
-    static ZC_BOT_COLOR* Create(const ZS_COLOR_SPAN& target, float duration, float delay,
-                                uint32_t end);
+    ZC_BOT_COLOR(float duration, const ColorSpan& target, uint32_t end, float delay = 0.0f);
+    static ZC_BOT_COLOR* Create(const ColorSpan& target, float duration, float delay, uint32_t end);
 
 protected:
     bool HasTarget() const override { return !target_.IsEmpty(); }
@@ -80,11 +79,11 @@ protected:
     void WriteColor(uint32_t argb) override { target_.SetAll(argb); }
 
 private:
-    ZS_COLOR_SPAN target_;
+    ColorSpan target_;
 };
 
 // Tweens one ARGB word.
-class ZC_BOT_COLOR_ZS : public ZC_BOT_COLOR_BASE {
+class ZC_BOT_COLOR_ZS : public BotColorBase {
 public:
     ZC_BOT_COLOR_ZS(float duration, uint32_t* target, uint32_t end, float delay = 0.0f);
 

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "engine/runtime/Curves.h"
+#include "engine/math/Curves.h"
 
 namespace ZAR {
 
 ZC_BOT_MOVE::ZC_BOT_MOVE(ZS_TRANSFORM3* target, const ZS_VECTOR3& end, float duration, float speed,
                          float delay)
-    : ZC_BOT_TWEEN("bot_move", delay), target_(target), end_(end), duration_(duration) {
+    : BotTween("bot_move", delay), target_(target), end_(end), duration_(duration) {
     if (duration_ == 0.0f) {
         if (speed != 0.0f && target_ != nullptr) {
             const float dx = end.x - target_->posX;

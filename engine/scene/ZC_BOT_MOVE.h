@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/runtime/Transform.h"
-#include "engine/runtime/Vector.h"
-#include "engine/scene/ZC_BOT_TWEEN.h"
+#include "engine/math/Transform.h"
+#include "engine/math/Vector.h"
+#include "engine/scene/BotTween.h"
 
 namespace ZAR {
 
 // Moves a transform's position in a straight line to an end point.
-class ZC_BOT_MOVE : public ZC_BOT_TWEEN {
+class ZC_BOT_MOVE : public BotTween {
 public:
     // A duration of 0 becomes the distance to the end over the speed, or 1 s without a speed.
     ZC_BOT_MOVE(ZS_TRANSFORM3* target, const ZS_VECTOR3& end, float duration, float speed = 0.0f,

@@ -6,7 +6,7 @@ namespace ZAR {
 
 ZC_BOT_MOVE_ON::ZC_BOT_MOVE_ON(float duration, float speed, ZS_TRANSFORM3* target, float dx,
                                float dy)
-    : ZC_BOT_TWEEN(nullptr, 0.0f),
+    : BotTween(nullptr, 0.0f),
       target_(target),
       dx_(dx),
       dy_(dy),

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/runtime/Transform.h"
-#include "engine/scene/ZC_BOT_TWEEN.h"
+#include "engine/math/Transform.h"
+#include "engine/scene/BotTween.h"
 
 namespace ZAR {
 
 // Moves a transform by (dx, dy) in steps proportional to the frame delta; it never snaps,
 // has no start delay and ignores message 45.
-class ZC_BOT_MOVE_ON : public ZC_BOT_TWEEN {
+class ZC_BOT_MOVE_ON : public BotTween {
 public:
     ZC_BOT_MOVE_ON(float duration, float speed, ZS_TRANSFORM3* target, float dx, float dy);
 

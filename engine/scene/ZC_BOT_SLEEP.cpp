@@ -3,7 +3,7 @@
 namespace ZAR {
 
 ZC_BOT_SLEEP::ZC_BOT_SLEEP(float duration, const ZS_CALLBACK* callback, uint32_t value)
-    : ZC_BOT_TWEEN("bot_sleep", 0.0f), remaining_(duration), value_(value) {
+    : BotTween("bot_sleep", 0.0f), remaining_(duration), value_(value) {
     CopyCallbackRecord(completion, callback);
 }
 

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "engine/scene/ZC_BOT_TWEEN.h"
+#include "engine/scene/BotTween.h"
 
 namespace ZAR {
 
 // Waits its duration, then writes a value through an optional word pointer and calls its
 // completion.
-class ZC_BOT_SLEEP : public ZC_BOT_TWEEN {
+class ZC_BOT_SLEEP : public BotTween {
 public:
     explicit ZC_BOT_SLEEP(float duration, const ZS_CALLBACK* callback = nullptr,
                           uint32_t value = 0);

@@ -1,6 +1,6 @@
 #include "engine/scene/ZC_BOT_TRANSFORM.h"
 
-#include "engine/runtime/Curves.h"
+#include "engine/math/Curves.h"
 
 namespace ZAR {
 
@@ -17,10 +17,7 @@ void WritePlacement(ZS_TRANSFORM3& into, const ZS_TRANSFORM3& from) {
 
 ZC_BOT_TRANSFORM::ZC_BOT_TRANSFORM(float duration, ZS_TRANSFORM3* target, const ZS_TRANSFORM3& end,
                                    float delay, const ZS_CALLBACK* startCallback)
-    : ZC_BOT_TWEEN("bot_transform", delay),
-      target_(target),
-      end_(end.GetWorld()),
-      duration_(duration) {
+    : BotTween("bot_transform", delay), target_(target), end_(end.GetWorld()), duration_(duration) {
     CopyCallbackRecord(this->startCallback, startCallback);
     if (delay_ <= 0.0f) CaptureStart();
 }

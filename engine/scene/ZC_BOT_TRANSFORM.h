@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/runtime/Transform.h"
-#include "engine/scene/ZC_BOT_TWEEN.h"
+#include "engine/math/Transform.h"
+#include "engine/scene/BotTween.h"
 
 namespace ZAR {
 
 // Tweens pivot, position, rotation and scale of a transform to the world placement of an
 // end transform; the target's parent is left as it is.
-class ZC_BOT_TRANSFORM : public ZC_BOT_TWEEN {
+class ZC_BOT_TRANSFORM : public BotTween {
 public:
     ZC_BOT_TRANSFORM(float duration, ZS_TRANSFORM3* target, const ZS_TRANSFORM3& end,
                      float delay = 0.0f, const ZS_CALLBACK* startCallback = nullptr);

@@ -9,9 +9,9 @@
 namespace ZAR {
 
 // Told of each kept command and of each undo.
-class ZICommandQueueObserver {
+class CommandQueueObserver {
 public:
-    virtual ~ZICommandQueueObserver() = default;
+    virtual ~CommandQueueObserver() = default;
     virtual void OnCommandPushed(ZICommandBase* command) = 0;
     // last: the newest command left in the queue, none when it is empty.
     virtual void OnCommandUndone(ZICommandBase* last) = 0;
@@ -32,11 +32,11 @@ public:
 
     size_t Count() const { return commands_.size(); }
     ZICommandBase* Last() const { return commands_.empty() ? nullptr : commands_.back().get(); }
-    void SetObserver(ZICommandQueueObserver* observer) { observer_ = observer; }
+    void SetObserver(CommandQueueObserver* observer) { observer_ = observer; }
 
 private:
     std::list<std::unique_ptr<ZICommandBase>> commands_;
-    ZICommandQueueObserver* observer_ = nullptr;
+    CommandQueueObserver* observer_ = nullptr;
 };
 
 }  // namespace ZAR

@@ -1,12 +1,13 @@
 #include "tests/support/GlTestFixture.h"
 
+#include "engine/core/Instances.h"
+#include "engine/platform/PlatformGlBackend.h"
 #include "engine/platform/PlatformImage.h"
-#include "engine/runtime/Engine.h"
-#include "engine/runtime/ZC_RENDER_DEVICE.h"
-#include "engine/runtime/ZC_WINDOW.h"
-#include "tests/support/TestPaths.h"
+#include "engine/render/ZC_RENDER_DEVICE.h"
+#include "engine/render/ZC_WINDOW.h"
+#include "tests/support/TestFiles.h"
 
-namespace testing_support {
+namespace testkit {
 
 uint32_t FrameImage::Argb(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return 0;
@@ -27,23 +28,42 @@ std::filesystem::path WriteFramePng(const FrameImage& frame, const std::string& 
     return path;
 }
 
+OffscreenGl::OffscreenGl() : savedWindow_(ZAR::g_Window), savedDevice_(ZAR::g_RenderDevice) {
+    window_ = std::make_unique<ZAR::ZC_WINDOW>(1024, 768);
+    if (!window_->Create("test")) {
+        error_ = window_->LastError();
+        return;
+    }
+    auto backend = std::make_unique<ZAR::PlatformGlBackend>(window_->Platform());
+    backend_ = backend.get();
+    auto device = std::make_unique<ZAR::ZC_RENDER_DEVICE>(std::move(backend));
+    if (device->Init(0.1f, 0.0f, window_.get()) != 1) {
+        error_ = device->LastError();
+        backend_ = nullptr;
+        return;
+    }
+    device_ = std::move(device);
+    ZAR::g_Window = window_.get();
+    ZAR::g_RenderDevice = device_.get();
+}
+
+OffscreenGl::~OffscreenGl() {
+    if (device_ && device_->InFrame()) device_->EndFrame();
+    device_.reset();
+    window_.reset();
+    ZAR::g_Window = savedWindow_;
+    ZAR::g_RenderDevice = savedDevice_;
+}
+
 void GlTestFixture::SetUp() {
-    savedWindow_ = ZAR::g_Window;
-    savedDevice_ = ZAR::g_RenderDevice;
-    ownedWindow_ = std::make_unique<ZAR::ZC_WINDOW>(1024, 768);
-    ASSERT_TRUE(ownedWindow_->Create("test")) << ownedWindow_->LastError();
-    ownedDevice_ = std::make_unique<ZAR::ZC_RENDER_DEVICE>();
-    ASSERT_EQ(ownedDevice_->Init(0.1f, 0.0f, ownedWindow_.get()), 1) << ownedDevice_->LastError();
-    window = ZAR::g_Window = ownedWindow_.get();
-    device = ZAR::g_RenderDevice = ownedDevice_.get();
+    gl_ = std::make_unique<OffscreenGl>();
+    ASSERT_TRUE(gl_->Ok()) << gl_->Error();
+    window = gl_->Window();
+    device = gl_->Device();
 }
 
 void GlTestFixture::TearDown() {
-    if (device && device->InFrame()) device->EndFrame();
-    ownedDevice_.reset();
-    ownedWindow_.reset();
-    ZAR::g_Window = savedWindow_;
-    ZAR::g_RenderDevice = savedDevice_;
+    gl_.reset();
     window = nullptr;
     device = nullptr;
 }
@@ -65,4 +85,4 @@ void GlTestFixture::EndFrame() {
     device->EndFrame();
 }
 
-}  // namespace testing_support
+}  // namespace testkit

@@ -2,7 +2,7 @@
 
 // Real OpenGL for tests, headless (SDL_VIDEODRIVER=offscreen on Mesa, set by CTest).
 //
-//   class MyTest : public testing_support::GlTestFixture {};
+//   class MyTest : public testkit::GlTestFixture {};
 //   TEST_F(MyTest, Draws) {
 //       BeginFrame(0xff000000);              // cleared frame; g_RenderDevice is live
 //       g_RenderDevice->DrawVertices(...);   // game coordinates, 1024 by 768, y down
@@ -11,9 +11,8 @@
 //       EndFrame();
 //   }
 //
-// The fixture makes a hidden 1024 by 768 window and a render device on the GL backend, and
-// points g_Window and g_RenderDevice at them for the test (the previous values come back
-// afterwards). A frame is read before it is presented: capture, then EndFrame.
+// The fixture holds an OffscreenGl for each test. A frame is read before it is presented:
+// capture, then EndFrame.
 
 #include <gtest/gtest.h>
 
@@ -23,10 +22,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/ZC_RENDER_DEVICE.h"
-#include "engine/runtime/ZC_WINDOW.h"
+#include "engine/render/ZC_RENDER_DEVICE.h"
+#include "engine/render/ZC_WINDOW.h"
 
-namespace testing_support {
+namespace ZAR {
+class PlatformGlBackend;
+}
+
+namespace testkit {
 
 // A frame read back from the device: RGBA bytes, rows from the top.
 struct FrameImage {
@@ -43,6 +46,32 @@ FrameImage ReadFrame(ZAR::ZC_RENDER_DEVICE& device);
 // Writes the frame as TestOutputDir()/<name>.png and returns the path (empty on failure).
 std::filesystem::path WriteFramePng(const FrameImage& frame, const std::string& name);
 
+// A hidden 1024 by 768 window and a render device on the GL backend, at g_Window and
+// g_RenderDevice while the object lives (the previous values come back afterwards). Ok()
+// tells whether both could be made; Error() says why not.
+class OffscreenGl {
+public:
+    OffscreenGl();
+    ~OffscreenGl();
+    OffscreenGl(const OffscreenGl&) = delete;
+    OffscreenGl& operator=(const OffscreenGl&) = delete;
+
+    bool Ok() const { return device_ != nullptr; }
+    const std::string& Error() const { return error_; }
+    ZAR::ZC_WINDOW* Window() const { return window_.get(); }
+    ZAR::ZC_RENDER_DEVICE* Device() const { return device_.get(); }
+    // The GL backend of the device (for its draw-call counter).
+    ZAR::PlatformGlBackend* Backend() const { return backend_; }
+
+private:
+    std::unique_ptr<ZAR::ZC_WINDOW> window_;
+    std::unique_ptr<ZAR::ZC_RENDER_DEVICE> device_;
+    ZAR::PlatformGlBackend* backend_ = nullptr;
+    ZAR::ZC_WINDOW* savedWindow_ = nullptr;
+    ZAR::ZC_RENDER_DEVICE* savedDevice_ = nullptr;
+    std::string error_;
+};
+
 class GlTestFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -58,10 +87,7 @@ protected:
     ZAR::ZC_RENDER_DEVICE* device = nullptr;
 
 private:
-    std::unique_ptr<ZAR::ZC_WINDOW> ownedWindow_;
-    std::unique_ptr<ZAR::ZC_RENDER_DEVICE> ownedDevice_;
-    ZAR::ZC_WINDOW* savedWindow_ = nullptr;
-    ZAR::ZC_RENDER_DEVICE* savedDevice_ = nullptr;
+    std::unique_ptr<OffscreenGl> gl_;
 };
 
-}  // namespace testing_support
+}  // namespace testkit

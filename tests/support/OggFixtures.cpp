@@ -1,12 +1,11 @@
 #include "tests/support/OggFixtures.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "tools/sound/VorbisCodec.h"
 #include "tools/sound/Wave.h"
 
-namespace testing_support {
+namespace testkit {
 
 std::vector<uint8_t> MakeOggTone(const OggTone& tone) {
     const auto frames = static_cast<size_t>(std::lround(tone.seconds * tone.sampleRate));
@@ -19,11 +18,4 @@ std::vector<uint8_t> MakeOggTone(const OggTone& tone) {
     return soundtool::EncodeVorbis(wave, 0.5f, 1234, "tone");
 }
 
-void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-}
-
-}  // namespace testing_support
+}  // namespace testkit

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
-namespace testing_support {
+namespace testkit {
 
 // A sine tone encoded as Ogg Vorbis in memory (the sound tool's encoder), for sound tests.
 struct OggTone {
@@ -17,7 +16,4 @@ struct OggTone {
 
 std::vector<uint8_t> MakeOggTone(const OggTone& tone);
 
-// Writes bytes to a file, creating its folders.
-void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
-
-}  // namespace testing_support
+}  // namespace testkit

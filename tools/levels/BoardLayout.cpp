@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/gameplay/BoardGeometry.h"
+
 namespace levels {
 namespace {
 
@@ -9,11 +11,6 @@ int MostRuns(const std::vector<Runs>& lines) {
     size_t most = 1;  // an empty line still shows one number, 0
     for (const Runs& runs : lines) most = std::max(most, runs.size());
     return static_cast<int>(most);
-}
-
-int BoardExtent(int cells, int perBlock, int cellSize, int gap) {
-    int blocks = (cells + perBlock - 1) / perBlock;
-    return blocks * perBlock * cellSize + (blocks + 1) * gap;
 }
 
 unsigned BonusesFor(const Picture& picture) {
@@ -37,6 +34,24 @@ int MostColumnRuns(const Picture& picture) {
     return MostRuns(ColumnRuns(picture));
 }
 
+int RowCluesReach(const Picture& picture, const LayoutMetrics& m) {
+    int reach = 0;
+    for (const Runs& runs : RowRuns(picture)) {
+        // An empty row shows one number, 0.
+        const int count = std::max<int>(1, static_cast<int>(runs.size()));
+        const int farthest = runs.empty() ? 0 : runs.front();
+        reach =
+            std::max(reach, gameplay::ClueReach(count, m.rowNumbersDistance, m.rowNumbersInterval,
+                                                m.RowNumberHalfWidth(farthest)));
+    }
+    return reach;
+}
+
+int ColumnCluesReach(const Picture& picture, const LayoutMetrics& m) {
+    return gameplay::ClueReach(MostColumnRuns(picture), m.columnNumbersDistance,
+                               m.columnNumbersInterval, m.columnNumberHalfHeight);
+}
+
 bool LayoutBoard(const Picture& picture, const LayoutMetrics& m, BoardLayout& layout,
                  std::string& error) {
     layout = BoardLayout{};
@@ -44,13 +59,12 @@ bool LayoutBoard(const Picture& picture, const LayoutMetrics& m, BoardLayout& la
     layout.blockColumns = BlockSizeFor(picture.columns);
     layout.blockRows = BlockSizeFor(picture.rows);
     layout.shift = -m.blockGap;
-    layout.boardWidth = BoardExtent(picture.columns, layout.blockColumns, m.cellSize, m.blockGap);
-    layout.boardHeight = BoardExtent(picture.rows, layout.blockRows, m.cellSize, m.blockGap);
-    layout.cluesLeft = m.rowNumbersDistance + (MostRowRuns(picture) - 1) * m.rowNumbersInterval +
-                       m.rowNumberHalfWidth;
-    layout.cluesTop = m.columnNumbersDistance +
-                      (MostColumnRuns(picture) - 1) * m.columnNumbersInterval +
-                      m.columnNumberHalfHeight;
+    layout.boardWidth =
+        gameplay::BoardExtent(picture.columns, layout.blockColumns, m.cellSize, layout.shift);
+    layout.boardHeight =
+        gameplay::BoardExtent(picture.rows, layout.blockRows, m.cellSize, layout.shift);
+    layout.cluesLeft = RowCluesReach(picture, m);
+    layout.cluesTop = ColumnCluesReach(picture, m);
     int width = layout.cluesLeft + layout.boardWidth;
     int height = layout.cluesTop + layout.boardHeight;
     int areaWidth = m.areaRight - m.areaLeft;

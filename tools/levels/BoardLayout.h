@@ -15,21 +15,27 @@ struct LayoutMetrics {
     int screenHeight = 768;
     // The part of the screen the board and its clue numbers share; the strip to the right is
     // left to the level's controls.
-    int areaLeft = 16;
+    int areaLeft = 8;
     int areaTop = 12;
     int areaRight = 872;
     int areaBottom = 756;
     int cellSize = 26;
     int blockGap = 2;  // written as the negative block shift
     // Row numbers: distance from the board's left edge to the nearest number's centre, the
-    // step between numbers, and half the width of a two-digit number.
+    // step between numbers, and half the width of a number of one and of two digits in the
+    // clue font (the game's tests hold these to the shipped "numbers" file and font).
     int rowNumbersDistance = 16;
-    int rowNumbersInterval = 20;
-    int rowNumberHalfWidth = 11;
+    int rowNumbersInterval = 22;
+    int rowNumberHalfWidthOneDigit = 5;
+    int rowNumberHalfWidthTwoDigits = 10;
     // Column numbers, upwards from the board's top edge.
     int columnNumbersDistance = 14;
     int columnNumbersInterval = 18;
     int columnNumberHalfHeight = 9;
+
+    int RowNumberHalfWidth(int value) const {
+        return value >= 10 ? rowNumberHalfWidthTwoDigits : rowNumberHalfWidthOneDigit;
+    }
 };
 
 struct BoardLayout {
@@ -47,6 +53,7 @@ struct BoardLayout {
 
     int CornerX() const { return positionX - boardWidth / 2; }
     int CornerY() const { return positionY - boardHeight / 2; }
+    // A block's sprite: its cells and the gap on every side (shared with the next block).
     int BlockWidth() const { return blockColumns * cellSize + 2 * -shift; }
     int BlockHeight() const { return blockRows * cellSize + 2 * -shift; }
 };
@@ -62,5 +69,10 @@ bool LayoutBoard(const Picture& picture, const LayoutMetrics& metrics, BoardLayo
 // The largest number of runs in any row and in any column.
 int MostRowRuns(const Picture& picture);
 int MostColumnRuns(const Picture& picture);
+
+// How far the clue numbers reach out from the board: left of it (the farthest edge of any
+// row's first number) and above it.
+int RowCluesReach(const Picture& picture, const LayoutMetrics& metrics);
+int ColumnCluesReach(const Picture& picture, const LayoutMetrics& metrics);
 
 }  // namespace levels

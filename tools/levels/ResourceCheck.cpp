@@ -4,6 +4,7 @@
 #include <cctype>
 #include <pugixml.hpp>
 
+#include "game/gameplay/BoardGeometry.h"
 #include "tools/levels/GridSolver.h"
 #include "tools/levels/LevelFile.h"
 
@@ -22,25 +23,15 @@ bool StartsWith(const std::string& text, const char* prefix) {
     return text.rfind(prefix, 0) == 0;
 }
 
-// Extent of a board side: whole blocks of cells plus the gaps a negative shift opens.
-int BoardExtent(int cells, int perBlock, int cellSize, int shift) {
-    int blocks = (cells + perBlock - 1) / perBlock;
-    return blocks * perBlock * cellSize - (blocks + 1) * shift;
-}
-
 std::string CheckFit(const LevelFile& level, const LayoutMetrics& m) {
-    float width = static_cast<float>(
-        BoardExtent(level.columns, level.blockColumns, level.cellWidth, level.shiftX));
-    float height = static_cast<float>(
-        BoardExtent(level.rows, level.blockRows, level.cellHeight, level.shiftY));
-    float left = level.positionX - width * 0.5f;
-    float top = level.positionY - height * 0.5f;
-    float cluesLeft = static_cast<float>(m.rowNumbersDistance +
-                                         (MostRowRuns(level.picture) - 1) * m.rowNumbersInterval +
-                                         m.rowNumberHalfWidth);
-    float cluesTop = static_cast<float>(
-        m.columnNumbersDistance + (MostColumnRuns(level.picture) - 1) * m.columnNumbersInterval +
-        m.columnNumberHalfHeight);
+    const int width =
+        gameplay::BoardExtent(level.columns, level.blockColumns, level.cellWidth, level.shiftX);
+    const int height =
+        gameplay::BoardExtent(level.rows, level.blockRows, level.cellHeight, level.shiftY);
+    const float left = gameplay::BoardCorner(level.positionX, width);
+    const float top = gameplay::BoardCorner(level.positionY, height);
+    const float cluesLeft = static_cast<float>(RowCluesReach(level.picture, m));
+    const float cluesTop = static_cast<float>(ColumnCluesReach(level.picture, m));
     if (left - cluesLeft < 0 || top - cluesTop < 0 || left + width > m.screenWidth ||
         top + height > m.screenHeight)
         return "the board and its clue numbers do not fit the " + std::to_string(m.screenWidth) +

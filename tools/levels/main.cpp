@@ -58,8 +58,9 @@ std::string PuzzleTable(const std::vector<PuzzleReport>& puzzles) {
     }
     LayoutMetrics m;
     out << "\nMost numbers in one row: " << mostRow << " (they take "
-        << m.rowNumbersDistance + (mostRow - 1) * m.rowNumbersInterval + m.rowNumberHalfWidth
-        << " pixels left of the board); in one column: " << mostColumn << " (they take "
+        << m.rowNumbersDistance + (mostRow - 1) * m.rowNumbersInterval +
+               m.rowNumberHalfWidthTwoDigits
+        << " pixels left of the board at most); in one column: " << mostColumn << " (they take "
         << m.columnNumbersDistance + (mostColumn - 1) * m.columnNumbersInterval +
                m.columnNumberHalfHeight
         << " pixels above it).\n";

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ZS_ENGINE_CALLBACKS.h"
 #include "engine/platform/PlatformEvents.h"
-#include "engine/runtime/MessagePump.h"
-#include "engine/runtime/ZC_WINDOW.h"
-#include "engine/runtime/ZS_ENGINE_CALLBACKS.h"
-#include "engine/runtime/ZS_INPUT_STATE.h"
+#include "engine/render/MessagePump.h"
+#include "engine/render/ZC_WINDOW.h"
+#include "engine/render/ZS_INPUT_STATE.h"
 
 using namespace ZAR;
 

@@ -3,15 +3,15 @@
 #include <thread>
 #include <vector>
 
+#include "engine/loop/Engine.h"
 #include "engine/platform/PlatformGlBackend.h"
 #include "engine/platform/PlatformImage.h"
-#include "engine/runtime/Engine.h"
-#include "engine/runtime/ZC_RENDER_DEVICE.h"
+#include "engine/render/ZC_RENDER_DEVICE.h"
 #include "tests/support/GlTestFixture.h"
-#include "tests/support/TestPaths.h"
+#include "tests/support/TestFiles.h"
 
 using namespace ZAR;
-using testing_support::FrameImage;
+using testkit::FrameImage;
 
 namespace {
 
@@ -43,7 +43,7 @@ uint32_t Rgb(uint32_t argb) {
     return argb & 0xffffffu;
 }
 
-class GlDrawTest : public testing_support::GlTestFixture {};
+class GlDrawTest : public testkit::GlTestFixture {};
 
 TEST_F(GlDrawTest, ClearFillsTheFrame) {
     BeginFrame(0xff336699);
@@ -86,7 +86,7 @@ std::vector<uint8_t> PatternImage(int size) {
 }
 
 TEST_F(GlDrawTest, PngTextureIsDrawnOneToOne) {
-    testing_support::TempDir dir("gl-png");
+    testkit::TempDir dir("gl-png");
     const std::string path = (dir.path() / "pattern.png").string();
     const std::vector<uint8_t> image = PatternImage(16);
     ASSERT_TRUE(PlatformWritePng(path, 16, 16, image.data()));
@@ -150,7 +150,7 @@ TEST_F(GlDrawTest, PointSpritesHaveTheirSizeAndTextureCoordinates) {
             rgba.insert(rgba.end(), {uint8_t(x ? 0 : 255), 0, uint8_t(x ? 255 : 0), 255});
     ZS_TEXTURE* texture = device->CreateTextureFromPixels(2, 2, rgba);
     ASSERT_NE(texture, nullptr);
-    ZS_POINT_NODE sprite, plain;
+    PointNode sprite, plain;
     sprite.vertex = {300.0f, 300.0f, 0.0f, 16.0f, 0xffffffff};
     plain.vertex = {500.0f, 300.0f, 0.0f, 8.0f, 0xffffff00};
     const uint32_t sprites =
@@ -175,7 +175,7 @@ TEST_F(GlDrawTest, PointSpritesHaveTheirSizeAndTextureCoordinates) {
 }
 
 TEST_F(GlDrawTest, TextureMadeOnAnotherThreadAppearsAfterTheMainThreadUpload) {
-    testing_support::TempDir dir("gl-thread");
+    testkit::TempDir dir("gl-thread");
     std::vector<uint8_t> magenta(8 * 8 * 4);
     for (size_t i = 0; i < magenta.size(); i += 4)
         magenta[i] = 255, magenta[i + 2] = 255, magenta[i + 3] = 255;

@@ -5,9 +5,9 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/MainThread.h"
 #include "engine/platform/PlatformWindow.h"
-#include "engine/runtime/MainThread.h"
-#include "engine/runtime/ZC_WINDOW.h"
+#include "engine/render/ZC_WINDOW.h"
 
 using namespace ZAR;
 

@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "engine/runtime/ZCPropertyMap.h"
+#include "engine/core/ZCPropertyMap.h"
 #include "engine/scene/BotDescription.h"
 #include "engine/scene/ZCBot_Animation.h"
 #include "engine/scene/ZCBot_GuiShow.h"
 #include "engine/scene/ZCBot_Move.h"
 #include "engine/scene/ZCBot_MoveLoop.h"
-#include "tests/engine/scene/FakeBotTargets.h"
-#include "tests/engine/scene/SceneTestSupport.h"
+#include "tests/support/FakeBotTargets.h"
 
 namespace ZAR {
 namespace {
 
-using namespace scene_test;
+using namespace testkit;
 
 ZCPropertyMap Description(const std::string& type, const std::string& gui) {
     ZCPropertyMap description;

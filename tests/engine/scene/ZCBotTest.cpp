@@ -2,12 +2,13 @@
 
 #include "engine/scene/ZCBot.h"
 #include "engine/scene/ZCBot_Tick.h"
-#include "tests/engine/scene/SceneTestSupport.h"
+#include "tests/support/EngineScopes.h"
+#include "tests/support/SceneObjects.h"
 
 namespace ZAR {
 namespace {
 
-using namespace scene_test;
+using namespace testkit;
 
 // Logs its operations; finishes after `runs` updates.
 class ProbeBot : public ZCBot {

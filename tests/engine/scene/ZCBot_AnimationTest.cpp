@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "engine/runtime/ZCPropertyMap.h"
+#include "engine/core/ZCPropertyMap.h"
 #include "engine/scene/ZCBot_Animation.h"
-#include "tests/engine/scene/FakeBotTargets.h"
-#include "tests/engine/scene/SceneTestSupport.h"
+#include "tests/support/EngineScopes.h"
+#include "tests/support/FakeBotTargets.h"
+#include "tests/support/SceneObjects.h"
 
 namespace ZAR {
 namespace {
 
-using namespace scene_test;
+using namespace testkit;
 
 TEST(BotAnimation, RestartsOnStartAndFinishesWhenTheAnimationStops) {
     FrameDeltaScope delta(0.1f);

@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "engine/scene/ZCBot_Blob.h"
-#include "tests/engine/scene/SceneTestSupport.h"
+#include "tests/support/EngineScopes.h"
+#include "tests/support/SceneObjects.h"
 
 namespace ZAR {
 namespace {
 
-using namespace scene_test;
+using namespace testkit;
 
 void Count(void* counter) {
     ++*static_cast<int*>(counter);

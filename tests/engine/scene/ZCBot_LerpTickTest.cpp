@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/ZCBot_LerpTick.h"
-#include "tests/engine/scene/SceneTestSupport.h"
+#include "tests/support/EngineScopes.h"
+#include "tests/support/SceneObjects.h"
 
 namespace ZAR {
 namespace {
 
-using namespace scene_test;
+using namespace testkit;
 
 struct Report {
     std::vector<std::string> log;

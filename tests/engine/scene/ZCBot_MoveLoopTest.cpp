@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "engine/runtime/ZCPropertyMap.h"
+#include "engine/core/ZCPropertyMap.h"
 #include "engine/scene/ZCBot_MoveLoop.h"
-#include "tests/engine/scene/SceneTestSupport.h"
+#include "tests/support/EngineScopes.h"
+#include "tests/support/SceneObjects.h"
 
 namespace ZAR {
 namespace {
 
-using namespace scene_test;
+using namespace testkit;
 
 void Count(void* counter) {
     ++*static_cast<int*>(counter);

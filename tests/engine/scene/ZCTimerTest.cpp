@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/ZCTimer.h"
-#include "tests/engine/scene/SceneTestSupport.h"
+#include "tests/support/EngineScopes.h"
+#include "tests/support/SceneObjects.h"
 
 namespace ZAR {
 namespace {
 
-using namespace scene_test;
+using namespace testkit;
 
 void Count(void* counter) {
     ++*static_cast<int*>(counter);

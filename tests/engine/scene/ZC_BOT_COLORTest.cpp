@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/ZC_BOT_COLOR.h"
-#include "tests/engine/scene/SceneTestSupport.h"
+#include "tests/support/EngineScopes.h"
+#include "tests/support/SceneObjects.h"
 
 namespace ZAR {
 namespace {
 
-using namespace scene_test;
+using namespace testkit;
 using Row = TimelineRow<uint32_t>;
 
 // A vertex-like record: the colour sits between other fields.
@@ -20,8 +21,8 @@ TEST(BotColor, MeshTimelineTruncatesChannelsAndEndsExactly) {
     FrameDeltaScope delta(0.25f);
     Vertex vertices[4] = {};
     vertices[0].color = 0xFF000000;
-    ZC_BOT_COLOR* tween = ZC_BOT_COLOR::Create(ZS_COLOR_SPAN::Of(vertices, 4, &Vertex::color), 1.0f,
-                                               0.0f, 0xFFFFFFFF);
+    ZC_BOT_COLOR* tween =
+        ZC_BOT_COLOR::Create(ColorSpan::Of(vertices, 4, &Vertex::color), 1.0f, 0.0f, 0xFFFFFFFF);
     std::unique_ptr<ZC_BOT_COLOR> owned(tween);
     CompletionCounter counter;
     counter.AttachTo(*tween);

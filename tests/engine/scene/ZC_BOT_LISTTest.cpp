@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/ZC_BOT_LIST.h"
-#include "tests/engine/scene/SceneTestSupport.h"
+#include "tests/support/SceneObjects.h"
 
 namespace ZAR {
 namespace {
 
-using scene_test::EventLog;
-using scene_test::ScriptedObject;
+using testkit::EventLog;
+using testkit::ScriptedObject;
 
 class BotListTest : public ::testing::Test {
 protected:

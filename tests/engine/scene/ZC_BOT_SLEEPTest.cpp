@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/ZC_BOT_SLEEP.h"
-#include "tests/engine/scene/SceneTestSupport.h"
+#include "tests/support/EngineScopes.h"
+#include "tests/support/SceneObjects.h"
 
 namespace ZAR {
 namespace {
 
-using namespace scene_test;
+using namespace testkit;
 
 TEST(BotSleep, WaitsThenWritesItsValueAndCompletes) {
     FrameDeltaScope delta(0.25f);

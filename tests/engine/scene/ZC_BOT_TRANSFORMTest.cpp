@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/ZC_BOT_TRANSFORM.h"
-#include "tests/engine/scene/SceneTestSupport.h"
+#include "tests/support/EngineScopes.h"
+#include "tests/support/SceneObjects.h"
 
 namespace ZAR {
 namespace {
 
-using namespace scene_test;
+using namespace testkit;
 
 TEST(BotTransform, HalfwayThenEndThenFinishedTowardTheWorldPlacement) {
     FrameDeltaScope delta(0.5f);

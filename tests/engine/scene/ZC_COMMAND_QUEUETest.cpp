@@ -29,7 +29,7 @@ private:
     bool runs_;
 };
 
-class Observer : public ZICommandQueueObserver {
+class Observer : public CommandQueueObserver {
 public:
     void OnCommandPushed(ZICommandBase* command) override {
         seen.push_back("pushed " + command->name);

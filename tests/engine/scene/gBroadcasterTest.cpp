@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/ZCProperty.h"
+#include "engine/core/ZCProperty.h"
 #include "engine/scene/gBroadcaster.h"
 
 namespace ZAR {

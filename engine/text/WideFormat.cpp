@@ -1,0 +1,131 @@
+#include "engine/text/WideFormat.h"
+
+#include <cwchar>
+#include <string>
+
+namespace ZAR {
+
+int32_t FormatArg::Int() const {
+    if (auto* i = std::get_if<int32_t>(&value_)) return *i;
+    if (auto* d = std::get_if<double>(&value_)) return static_cast<int32_t>(*d);
+    return 0;
+}
+
+double FormatArg::Double() const {
+    if (auto* d = std::get_if<double>(&value_)) return *d;
+    if (auto* i = std::get_if<int32_t>(&value_)) return *i;
+    return 0.0;
+}
+
+namespace {
+
+class Writer {
+public:
+    Writer(wchar_t* buffer, size_t capacity) : buffer_(buffer), limit_(capacity - 1) {
+        buffer_[0] = 0;
+    }
+    bool Full() const { return length_ >= limit_; }
+    // False when the character did not fit.
+    bool Put(wchar_t c) {
+        if (Full()) return false;
+        buffer_[length_++] = c;
+        buffer_[length_] = 0;
+        return true;
+    }
+    bool Put(const std::wstring& text) {
+        for (wchar_t c : text)
+            if (!Put(c)) return false;
+        return true;
+    }
+    void Truncate(size_t length) {
+        length_ = length;
+        buffer_[length_] = 0;
+    }
+    size_t Length() const { return length_; }
+
+private:
+    wchar_t* buffer_;
+    size_t limit_;
+    size_t length_ = 0;
+};
+
+std::wstring Pad(std::wstring text, size_t width, wchar_t fill) {
+    if (text.size() >= width) return text;
+    const size_t padding = width - text.size();
+    if (fill == L'0' && !text.empty() && text[0] == L'-')
+        return L"-" + std::wstring(padding, L'0') + text.substr(1);
+    return std::wstring(padding, fill) + text;
+}
+
+}  // namespace
+
+int FormatWideV(wchar_t* buffer, size_t capacity, const wchar_t* format, const FormatArg* args,
+                size_t count) {
+    if (capacity == 0 || !format || !buffer) return 0;
+    Writer out(buffer, capacity);
+    size_t next = 0;
+    bool cut = false;  // a conversion's text did not fit
+    const wchar_t* p = format;
+    while (*p) {
+        if (out.Full() || cut) return -1;
+        if (*p != L'%') {
+            out.Put(*p++);
+            continue;
+        }
+        const wchar_t* start = p++;
+        if (*p == L'%') {
+            out.Put(*p++);
+            continue;
+        }
+        const size_t conversionStart = out.Length();
+        bool zero = false;
+        if (*p == L'0') zero = true, ++p;
+        size_t width = 0;
+        while (*p >= L'0' && *p <= L'9') width = width * 10 + static_cast<size_t>(*p++ - L'0');
+        if (width > 256) width = 256;
+        if (*p == L'.') {
+            ++p;
+            while (*p >= L'0' && *p <= L'9') ++p;
+        }
+        if (*p == L'l') ++p;
+        const wchar_t letter = *p;
+        if (letter == 0) break;
+        ++p;
+        if (letter == L'd' || letter == L'i') {
+            if (next >= count || !args[next].IsInt()) {
+                out.Truncate(conversionStart);
+                return 0;
+            }
+            cut = !out.Put(Pad(std::to_wstring(args[next++].Int()), width, zero ? L'0' : L' '));
+        } else if (letter == L's') {
+            const std::wstring* text = next < count ? args[next].Text() : nullptr;
+            if (!text) {
+                out.Truncate(conversionStart);
+                return 0;
+            }
+            ++next;
+            cut = !out.Put(Pad(*text, width, L' '));
+        } else if (letter == L'f') {
+            if (next >= count || args[next].IsText()) {
+                out.Truncate(conversionStart);
+                return 0;
+            }
+            std::wstring spec(start, p);
+            if (spec.size() > 31) spec = L"%f";
+            wchar_t text[64];
+            const int n = std::swprintf(text, 64, spec.c_str(), args[next++].Double());
+            if (n > 0) cut = !out.Put(std::wstring(text, static_cast<size_t>(n < 63 ? n : 63)));
+        } else {
+            out.Put(letter);
+        }
+    }
+    return (*p || cut) ? -1 : static_cast<int>(out.Length());
+}
+
+std::wstring FormatWideString(const std::wstring& format, std::initializer_list<FormatArg> args) {
+    wchar_t buffer[1024];
+    FormatWideV(buffer, 1024, format.c_str(), args.begin(), args.size());
+    return buffer;
+}
+
+}  // namespace ZAR
