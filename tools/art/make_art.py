@@ -20,7 +20,7 @@ REPO = HERE.parent.parent
 sys.path.insert(0, str(HERE))
 sys.dont_write_bytecode = True  # keep the source tree clean
 
-from artgen import board, gui, progress, scenes, screens  # noqa: E402
+from artgen import board, gui, progress, scenes, screens, widgets  # noqa: E402
 from artgen import style as S  # noqa: E402
 
 RESOURCES = REPO / "Resources"
@@ -140,6 +140,9 @@ def manifest():
         Art(f"{g}/switch_track.png", gui.switch_track,
             "switch TX_PANEL: knob left shows the check (checked), right the cross"),
         Art(f"{g}/switch_knob.png", gui.switch_knob, "switch TX_BTN"),
+        Art(f"{g}/switch_tool_track.png", widgets.tool_switch_track,
+            "tool switch TX_PANEL: knob left shows the filled cell (checked: fill tool), right "
+            "the cross (cross tool); knob switch_knob.png"),
         Art(f"{g}/slider_track.png",
             lambda: gui.two_halves(300, 16, S.PAPER_SHADE, S.TEAL),
             "simple slider PROGRESS: empty track left half, filled right half", (2, 1), 2),
