@@ -113,6 +113,21 @@ void ZC_PARTICLE_SYSTEM::SetFrequency(float perSecond) {
     interval = perSecond > 0.0f ? 1.0f / perSecond : std::numeric_limits<float>::infinity();
 }
 
+void ZC_PARTICLE_SYSTEM::MoveArea(float x, float y) {
+    if (IsDisc()) {
+        areaX1 = TruncateToInt32(x);
+        areaY1 = TruncateToInt32(y);
+        return;
+    }
+    // The size is carried over whole, so that an emitter moved every frame keeps it.
+    const float w = areaX2 - static_cast<float>(areaX1);
+    const float h = areaY2 - static_cast<float>(areaY1);
+    areaX1 = TruncateToInt32(x - w / 2.0f);
+    areaY1 = TruncateToInt32(y - h / 2.0f);
+    areaX2 = static_cast<float>(areaX1) + w;
+    areaY2 = static_cast<float>(areaY1) + h;
+}
+
 bool ZC_PARTICLE_SYSTEM::Load(const pugi::xml_node& element) {
     if (!element || !element.attribute("texture")) return false;
     if (pugi::xml_attribute a = element.attribute("multiply")) {

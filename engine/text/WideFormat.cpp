@@ -57,6 +57,34 @@ std::wstring Pad(std::wstring text, size_t width, wchar_t fill) {
     return std::wstring(padding, fill) + text;
 }
 
+// One conversion after its "%": an optional 0 flag, a width, a precision that is skipped, an
+// "l", then the letter (0 when the format ends first). Leaves p after the letter.
+struct Spec {
+    bool zero = false;
+    size_t width = 0;
+    wchar_t letter = 0;
+};
+
+Spec ReadSpec(const wchar_t*& p) {
+    Spec spec;
+    if (*p == L'0') spec.zero = true, ++p;
+    while (*p >= L'0' && *p <= L'9')
+        spec.width = spec.width * 10 + static_cast<size_t>(*p++ - L'0');
+    if (spec.width > 256) spec.width = 256;
+    if (*p == L'.') {
+        ++p;
+        while (*p >= L'0' && *p <= L'9') ++p;
+    }
+    if (*p == L'l') ++p;
+    spec.letter = *p;
+    if (spec.letter != 0) ++p;
+    return spec;
+}
+
+bool IsConversion(wchar_t letter) {
+    return letter == L'd' || letter == L'i' || letter == L's' || letter == L'f';
+}
+
 }  // namespace
 
 int FormatWideV(wchar_t* buffer, size_t capacity, const wchar_t* format, const FormatArg* args,
@@ -78,19 +106,11 @@ int FormatWideV(wchar_t* buffer, size_t capacity, const wchar_t* format, const F
             continue;
         }
         const size_t conversionStart = out.Length();
-        bool zero = false;
-        if (*p == L'0') zero = true, ++p;
-        size_t width = 0;
-        while (*p >= L'0' && *p <= L'9') width = width * 10 + static_cast<size_t>(*p++ - L'0');
-        if (width > 256) width = 256;
-        if (*p == L'.') {
-            ++p;
-            while (*p >= L'0' && *p <= L'9') ++p;
-        }
-        if (*p == L'l') ++p;
-        const wchar_t letter = *p;
+        const Spec spec = ReadSpec(p);
+        const bool zero = spec.zero;
+        const size_t width = spec.width;
+        const wchar_t letter = spec.letter;
         if (letter == 0) break;
-        ++p;
         if (letter == L'd' || letter == L'i') {
             if (next >= count || !args[next].IsInt()) {
                 out.Truncate(conversionStart);
@@ -110,16 +130,31 @@ int FormatWideV(wchar_t* buffer, size_t capacity, const wchar_t* format, const F
                 out.Truncate(conversionStart);
                 return 0;
             }
-            std::wstring spec(start, p);
-            if (spec.size() > 31) spec = L"%f";
+            std::wstring written(start, p);
+            if (written.size() > 31) written = L"%f";
             wchar_t text[64];
-            const int n = std::swprintf(text, 64, spec.c_str(), args[next++].Double());
+            const int n = std::swprintf(text, 64, written.c_str(), args[next++].Double());
             if (n > 0) cut = !out.Put(std::wstring(text, static_cast<size_t>(n < 63 ? n : 63)));
         } else {
             out.Put(letter);
         }
     }
     return (*p || cut) ? -1 : static_cast<int>(out.Length());
+}
+
+std::wstring FormatConversions(const std::wstring& format) {
+    std::wstring letters;
+    const wchar_t* p = format.c_str();
+    while (*p) {
+        if (*p++ != L'%') continue;
+        if (*p == L'%') {
+            ++p;
+            continue;
+        }
+        const Spec spec = ReadSpec(p);
+        if (IsConversion(spec.letter)) letters += spec.letter;
+    }
+    return letters;
 }
 
 std::wstring FormatWideString(const std::wstring& format, std::initializer_list<FormatArg> args) {

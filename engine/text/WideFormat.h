@@ -45,6 +45,10 @@ inline int FormatWide(wchar_t* buffer, size_t capacity, const wchar_t* format,
     return FormatWideV(buffer, capacity, format, args.begin(), args.size());
 }
 
+// The conversion letters of a format in order, as the formatter reads them ("+%d of %s" gives
+// "ds"; "%%" and letters it copies are not conversions).
+std::wstring FormatConversions(const std::wstring& format);
+
 // Convenience: the formatted text (at most 1023 characters).
 std::wstring FormatWideString(const std::wstring& format, std::initializer_list<FormatArg> args);
 

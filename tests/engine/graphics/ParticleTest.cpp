@@ -187,6 +187,32 @@ TEST(Particles, HugeRectangleAreaStillScattersBirths) {
     EXPECT_GE(beyond.births[0].x, float(beyond.areaX1));
 }
 
+TEST(Particles, MovedAreasKeepTheirSizeAndLeaveBornParticles) {
+    FrameDeltaScope delta(1.0f / 60.0f);
+    pugi::xml_document doc;
+    ZC_PARTICLE_SYSTEM rect;
+    ASSERT_TRUE(rect.Load(Parse(doc, "<p texture='t' area='41 20'/>")));
+    const float width = rect.areaX2 - float(rect.areaX1);
+    rect.particleTemplate.lifetime = 100.0f;
+    rect.Start();
+    const float bornX = rect.LiveParticles()->x;
+    // Moved every frame by odd amounts, the area stays as large and centred on the point.
+    for (int i = 0; i < 300; ++i) rect.MoveArea(100.3f + 1.7f * float(i), -40.6f);
+    EXPECT_EQ(rect.areaX2 - float(rect.areaX1), width);
+    EXPECT_EQ(rect.areaY2 - float(rect.areaY1), 20.0f);
+    EXPECT_NEAR((float(rect.areaX1) + rect.areaX2) / 2.0f, 100.3f + 1.7f * 299.0f, 1.0f);
+    EXPECT_NEAR((float(rect.areaY1) + rect.areaY2) / 2.0f, -40.6f, 1.0f);
+    EXPECT_EQ(rect.LiveParticles()->x, bornX);
+
+    ZC_PARTICLE_SYSTEM disc;
+    ASSERT_TRUE(disc.Load(Parse(doc, "<p texture='t' area='30'/>")));
+    disc.MoveArea(-500.0f, -500.0f);
+    EXPECT_TRUE(disc.IsDisc());
+    EXPECT_EQ(disc.areaX1, -500);
+    EXPECT_EQ(disc.areaY1, -500);
+    EXPECT_EQ(disc.areaRadius, 30.0f);
+}
+
 TEST(Particles, SpreadCoversTheConeEvenly) {
     FrameDeltaScope delta(0.1f);
     WatchedSystem system;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/text/TextUtils.h"
 #include "engine/text/Utf8.h"
@@ -84,6 +85,16 @@ TEST(TextFormat, RefusesMissingAndMismatchedArguments) {
     EXPECT_STREQ(buffer, L"  ");
     EXPECT_EQ(FormatWide(buffer, 3, L"%5s", {L"ab"}), -1);  // the last conversion was cut
     EXPECT_EQ(FormatWide(buffer, 4, L"%3d", {123}), 3);     // an exact fit is not a cut
+}
+
+TEST(TextFormat, ConversionLettersAsTheFormatterReadsThem) {
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"+%d", L"d"},     {L"%i coins", L"i"}, {L"%d of %s", L"ds"}, {L"%05.2f%%", L"f"},
+        {L"100%% %x", L""}, {L"%ld", L"d"},      {L"%", L""},          {L"%%%d", L"d"},
+        {L"%3", L""},       {L"plain", L""},
+    };
+    for (const auto& [format, letters] : cases)
+        EXPECT_EQ(FormatConversions(format), letters) << format;
 }
 
 TEST(TextUtf8, RoundTripAndReplacement) {
