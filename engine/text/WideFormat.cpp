@@ -1,6 +1,8 @@
 #include "engine/text/WideFormat.h"
 
+#include <algorithm>
 #include <cwchar>
+#include <iterator>
 #include <string>
 
 namespace ZAR {
@@ -57,6 +59,30 @@ std::wstring Pad(std::wstring text, size_t width, wchar_t fill) {
     return std::wstring(padding, fill) + text;
 }
 
+// Fields come from data: a width or precision past these limits is held at them, so no
+// format can ask for a huge text or overflow while its digits are read.
+constexpr size_t kMaxWidth = 256;
+constexpr size_t kMaxPrecision = 64;
+
+size_t ReadCount(const wchar_t*& p, size_t limit) {
+    size_t count = 0;
+    for (; *p >= L'0' && *p <= L'9'; ++p)
+        count = std::min(limit, count * 10 + static_cast<size_t>(*p - L'0'));
+    return count;
+}
+
+// "%f" through the C library with the bounded fields: the text of any double fits.
+std::wstring FormatFloat(double value, bool zero, size_t width, bool hasPrecision,
+                         size_t precision) {
+    std::wstring spec = zero ? L"%0" : L"%";
+    if (width > 0) spec += std::to_wstring(width);
+    if (hasPrecision) spec += L"." + std::to_wstring(precision);
+    spec += L'f';
+    wchar_t text[kMaxWidth + kMaxPrecision + 400];
+    const int n = std::swprintf(text, std::size(text), spec.c_str(), value);
+    return n > 0 ? std::wstring(text, static_cast<size_t>(n)) : std::wstring();
+}
+
 }  // namespace
 
 int FormatWideV(wchar_t* buffer, size_t capacity, const wchar_t* format, const FormatArg* args,
@@ -72,7 +98,7 @@ int FormatWideV(wchar_t* buffer, size_t capacity, const wchar_t* format, const F
             out.Put(*p++);
             continue;
         }
-        const wchar_t* start = p++;
+        ++p;
         if (*p == L'%') {
             out.Put(*p++);
             continue;
@@ -80,13 +106,10 @@ int FormatWideV(wchar_t* buffer, size_t capacity, const wchar_t* format, const F
         const size_t conversionStart = out.Length();
         bool zero = false;
         if (*p == L'0') zero = true, ++p;
-        size_t width = 0;
-        while (*p >= L'0' && *p <= L'9') width = width * 10 + static_cast<size_t>(*p++ - L'0');
-        if (width > 256) width = 256;
-        if (*p == L'.') {
-            ++p;
-            while (*p >= L'0' && *p <= L'9') ++p;
-        }
+        const size_t width = ReadCount(p, kMaxWidth);
+        const bool hasPrecision = *p == L'.';
+        if (hasPrecision) ++p;
+        const size_t precision = ReadCount(p, kMaxPrecision);
         if (*p == L'l') ++p;
         const wchar_t letter = *p;
         if (letter == 0) break;
@@ -110,11 +133,8 @@ int FormatWideV(wchar_t* buffer, size_t capacity, const wchar_t* format, const F
                 out.Truncate(conversionStart);
                 return 0;
             }
-            std::wstring spec(start, p);
-            if (spec.size() > 31) spec = L"%f";
-            wchar_t text[64];
-            const int n = std::swprintf(text, 64, spec.c_str(), args[next++].Double());
-            if (n > 0) cut = !out.Put(std::wstring(text, static_cast<size_t>(n < 63 ? n : 63)));
+            cut = !out.Put(
+                FormatFloat(args[next++].Double(), zero, width, hasPrecision, precision));
         } else {
             out.Put(letter);
         }
