@@ -1,26 +1,15 @@
 #include "engine/graphics/G_SPRITE.h"
 
-#include <cmath>
-
 #include "engine/core/Instances.h"
 #include "engine/graphics/SceneResources.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/math/WholePixels.h"
 #include "engine/render/ZS_INPUT_STATE.h"
 #include "engine/render/ZS_TEXTURE.h"
 #include "engine/text/TextUtils.h"
 
 namespace ZAR {
-
-namespace {
-
-// A size in whole pixels; any float (NaN gives 0), where a cast to int is undefined past its
-// range.
-float WholePixels(float size) {
-    return std::isnan(size) ? 0.0f : std::trunc(size);
-}
-
-}  // namespace
 
 G_SPRITE::G_SPRITE() {
     transform = transformHolder_.Own();

@@ -1,5 +1,6 @@
 #include "engine/graphics/ZS_QUAD.h"
 
+#include "engine/math/WholePixels.h"
 #include "engine/render/ZS_TEXTURE.h"
 
 namespace ZAR {
@@ -81,8 +82,8 @@ void ZS_QUAD::SelectFrame(int columns, int frame) {
 
 void ZS_QUAD::UpdateTexCoords() {
     if (!vertices || !texture || texture->width <= 0 || texture->height <= 0) return;
-    const float w = static_cast<float>(static_cast<int>(vertices[1].x - vertices[0].x));
-    const float h = static_cast<float>(static_cast<int>(vertices[2].y - vertices[0].y));
+    const float w = WholePixels(vertices[1].x - vertices[0].x);
+    const float h = WholePixels(vertices[2].y - vertices[0].y);
     const float fx = w / static_cast<float>(texture->width);
     const float fy = h / static_cast<float>(texture->height);
     const float du = u1 - u0;
