@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -263,6 +264,34 @@ TEST(Particles, DescriptionReadsEveryItemAndNeedsATexture) {
     ASSERT_TRUE(system.Load(Parse(doc, R"(<p texture="t" multiply="yes"/>)")));
     EXPECT_EQ(system.renderState & 0x4u, 0x4u);
     EXPECT_EQ(system.maxCount, 77);  // missing items keep their values
+}
+
+TEST(Particles, TooFewNumbersKeepTheValueAndAreReported) {
+    pugi::xml_document doc;
+    ZC_PARTICLE_SYSTEM system;
+    ASSERT_TRUE(system.Load(Parse(doc, R"(<particles_follow texture="t" gravity="3 -4"
+        area="100 20"><velocity>10 -20</velocity><endColor>51 0 0 255</endColor>
+        </particles_follow>)")));
+    const ZC_PARTICLE_SYSTEM before(system);
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(system.Load(Parse(doc, R"(<particles_follow texture="t" gravity="3" area="">
+        <velocity>10</velocity><endColor>51 0 0</endColor></particles_follow>)")));
+    const std::string messages = testing::internal::GetCapturedStderr();
+    for (const char* line :
+         {"particles_follow \"gravity\": \"3\" has fewer than 2 numbers; the value is kept\n",
+          "particles_follow \"area\": \"\" has fewer than 1 numbers; the value is kept\n",
+          "particles_follow \"velocity\": \"10\" has fewer than 2 numbers; the value is kept\n",
+          "particles_follow \"endColor\": \"51 0 0\" has fewer than 4 numbers; the value is "
+          "kept\n"})
+        EXPECT_NE(messages.find(line), std::string::npos) << line << messages;
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 4) << messages;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(system.gravity[i], before.gravity[i]);
+        EXPECT_EQ(system.velocity[i], before.velocity[i]);
+    }
+    EXPECT_EQ(system.areaX1, before.areaX1);
+    EXPECT_EQ(system.areaX2, before.areaX2);
+    EXPECT_EQ(system.endColor.ToArgb(), before.endColor.ToArgb());
 }
 
 TEST(Particles, ExtendedParticlesGrowAndTurn) {
