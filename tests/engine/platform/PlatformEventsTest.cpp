@@ -303,6 +303,57 @@ TEST_F(PumpTest, FocusAndCloseRaiseTheirSlots) {
     EXPECT_EQ(input.typedCharacter, 0);
 }
 
+TEST_F(PumpTest, SystemKeysRaiseNoSlotsButAltGrTypes) {
+    // The left Alt, keys pressed with it held, their releases and F10 are the window
+    // system's: no counter and no slot.
+    Down(SDLK_LALT, KMOD_LALT);
+    Down(SDLK_x, KMOD_LALT);
+    Text("x");
+    Key(SDL_KEYUP, SDLK_x, KMOD_LALT);
+    Up(SDLK_LALT);
+    Down(SDLK_F10);
+    Up(SDLK_F10);
+    Pass();
+    EXPECT_TRUE(g_raised.empty());
+    EXPECT_EQ(input.keys['X'], 0);
+    EXPECT_EQ(input.keys[18], 0);
+    EXPECT_EQ(input.keys[121], 0);
+    EXPECT_EQ(input.typedCharacter, 0);
+
+    // A key pressed before the Alt keeps its release.
+    Down(SDLK_y);
+    Down(SDLK_LALT, KMOD_LALT);
+    Key(SDL_KEYUP, SDLK_y, KMOD_LALT);
+    Up(SDLK_LALT);
+    Pass();
+    EXPECT_EQ(g_raised,
+              (std::vector<std::pair<int, intptr_t>>{{kSlotKeyDown, 'Y'}, {kSlotKeyUp, 'Y'}}));
+    g_raised.clear();
+
+    // AltGr, the right Alt or a layout's mode key, types its characters.
+    Down(SDLK_RALT, KMOD_RALT);
+    Down(SDLK_q, KMOD_RALT);
+    Text("@");
+    Pass();
+    EXPECT_EQ(input.typedCharacter, L'@');
+    EXPECT_EQ(input.keys['Q'], 1);
+    Down(SDLK_e, KMOD_MODE);
+    Text("\xE2\x82\xAC");
+    Pass();
+    EXPECT_EQ(input.typedCharacter, L'\u20AC');
+    EXPECT_EQ(g_raised, (std::vector<std::pair<int, intptr_t>>{
+                            {kSlotKeyDown, 18}, {kSlotKeyDown, 'Q'}, {kSlotKeyDown, 'E'}}));
+    g_raised.clear();
+
+    // The close shortcut closes as the close button does, once however long it is held.
+    Down(SDLK_F4, KMOD_LALT);
+    Key(SDL_KEYDOWN, SDLK_F4, KMOD_LALT, 1);
+    Up(SDLK_F4);
+    Pass();
+    EXPECT_EQ(g_raised, (std::vector<std::pair<int, intptr_t>>{{kSlotClose, kUserValue}}));
+    EXPECT_EQ(input.keys[115], 0);
+}
+
 TEST(ControlKeys, AreASetOverEveryCode) {
     int count = 0;
     for (int code = -300; code < 600; ++code) count += IsControlKey(code);
