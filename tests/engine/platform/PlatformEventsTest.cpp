@@ -207,6 +207,28 @@ TEST_F(PumpTest, TheTypedCharacterFollowsTheCapitalRuleOrTheTextEvent) {
     EXPECT_EQ(input.typedCharacter, L'1');
 }
 
+TEST_F(PumpTest, TheCapsLockEntryIsTheCapitalRuleNotACounter) {
+    Down(SDLK_a, KMOD_CAPS);
+    Pass();
+    ASSERT_EQ(input.keys[ZS_INPUT_STATE::kCapsLock], 1);
+    for (int pass = 0; pass < 5; ++pass) Pass();
+    EXPECT_EQ(input.keys[ZS_INPUT_STATE::kCapsLock], 1) << "advances leave it";
+    // Its own key raises its slots but neither counts nor releases the entry.
+    g_raised.clear();
+    Down(SDLK_CAPSLOCK, KMOD_CAPS);
+    PumpMessages(input, window);
+    EXPECT_EQ(input.keys[ZS_INPUT_STATE::kCapsLock], 1);
+    Up(SDLK_CAPSLOCK);
+    Pass();
+    EXPECT_EQ(input.keys[ZS_INPUT_STATE::kCapsLock], 1);
+    EXPECT_EQ(g_raised,
+              (std::vector<std::pair<int, intptr_t>>{{kSlotKeyDown, 20}, {kSlotKeyUp, 20}}));
+    Down(SDLK_a);  // caps lock off again, no shift
+    Pass();
+    Pass();
+    EXPECT_EQ(input.keys[ZS_INPUT_STATE::kCapsLock], 0);
+}
+
 TEST_F(PumpTest, ControlKeysRaiseTheirSlotButTypeNothing) {
     for (SDL_Keycode key : {SDLK_BACKSPACE, SDLK_RETURN, SDLK_LEFT, SDLK_UP, SDLK_RIGHT, SDLK_DOWN,
                             SDLK_ESCAPE, SDLK_DELETE, SDLK_LSHIFT}) {
@@ -256,6 +278,32 @@ TEST_F(PumpTest, ButtonsAreRemappedAndResetTheTypedCharacter) {
                                                                {kSlotKeyDown, 4},
                                                                {kSlotKeyDown, 1},
                                                                {kSlotKeyUp, 1}}));
+}
+
+TEST_F(PumpTest, AButtonEventMovingThePointerAlongOneAxisMovesIt) {
+    Motion(30, 40);
+    Pass();
+    struct Case {
+        Uint32 type;
+        int x, y;
+    } cases[] = {
+        {SDL_MOUSEBUTTONDOWN, 30, 70},  // y only
+        {SDL_MOUSEBUTTONUP, 55, 70},    // x only
+        {SDL_MOUSEBUTTONDOWN, 55, 70},  // neither
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + " " + std::to_string(c.y));
+        const ZS_VECTOR2i before = input.pointer;
+        const ZS_VECTOR2i previous = input.previousPointer;
+        Button(c.type, SDL_BUTTON_LEFT, c.x, c.y);
+        Pass();
+        EXPECT_EQ(input.pointer.x, c.x);
+        EXPECT_EQ(input.pointer.y, c.y);
+        // A change counts as a move: the old position becomes the previous one.
+        const bool moved = c.x != before.x || c.y != before.y;
+        EXPECT_EQ(input.previousPointer.x, moved ? before.x : previous.x);
+        EXPECT_EQ(input.previousPointer.y, moved ? before.y : previous.y);
+    }
 }
 
 TEST_F(PumpTest, ThePointerGoesThroughTheLetterbox) {
