@@ -252,6 +252,36 @@ TEST_F(SpriteTest, AnimationGridSizesTheSpriteAndSelectsCells) {
     EXPECT_EQ(noAnimation.TextureName(), "grid.png");  // what was read before stays
 }
 
+TEST_F(SpriteTest, EveryFrameOfAWideOrTallGridShowsItsOwnCell) {
+    // The row of a frame is its number divided by the columns, whatever the rows: the
+    // loading animation is a strip of 8 by 1.
+    struct Case {
+        const char* grid;
+        int columns, rows;
+    } cases[] = {{"8 1", 8, 1}, {"1 4", 1, 4}, {"3 2", 3, 2}, {"2 3", 2, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grid);
+        const int frames = c.columns * c.rows;
+        pugi::xml_document doc;
+        const std::string text = std::string("<A><FILE>grid.png</FILE><ANIMATION grid='") + c.grid +
+                                 "' frames='" + std::to_string(frames) + "'/></A>";
+        G_ANIMATION anim(Parse(doc, text.c_str()));
+        anim.AcquireTexture();
+        EXPECT_EQ(anim.Width(), float(64 / c.columns));  // whole pixels of grid.png
+        EXPECT_EQ(anim.Height(), float(64 / c.rows));
+        for (int n = 0; n < frames; ++n) {
+            anim.SetFrame(n);
+            const float u = float(n % c.columns) / c.columns;
+            const float v = float(n / c.columns) / c.rows;
+            EXPECT_FLOAT_EQ(anim.vertices[0].u, u) << n;
+            EXPECT_FLOAT_EQ(anim.vertices[2].u, u + 1.0f / c.columns) << n;
+            EXPECT_FLOAT_EQ(anim.vertices[0].v, v) << n;
+            EXPECT_FLOAT_EQ(anim.vertices[2].v, v + 1.0f / c.rows) << n;
+        }
+        anim.ReleaseTexture();
+    }
+}
+
 TEST_F(SpriteTest, MalformedGridAndFramesAreRefused) {
     pugi::xml_document doc;
     testing::internal::CaptureStderr();
