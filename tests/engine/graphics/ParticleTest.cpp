@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -114,6 +115,26 @@ TEST(Particles, ColourFadesThroughThreeColoursAndTheParticleIsFreedAfterItsLife)
     system.Update();  // ... and it is freed in the next update
     EXPECT_EQ(system.liveCount, 0);
     EXPECT_EQ(system.LiveParticles(), nullptr);
+}
+
+TEST(Particles, ALifetimeOfZeroOrLessEndsAtOnceWithOrWithoutADelta) {
+    for (float lifetime : {0.0f, -2.0f}) {
+        for (float frame : {0.0f, 0.5f}) {
+            SCOPED_TRACE(std::to_string(lifetime) + " " + std::to_string(frame));
+            FrameDeltaScope delta(frame);
+            ZC_PARTICLE_SYSTEM system;
+            system.SetFrequency(0.001f);  // one birth only
+            system.particleTemplate.lifetime = lifetime;
+            system.Start();
+            ASSERT_EQ(system.liveCount, 1);
+            system.Update();  // its life is over ...
+            ASSERT_NE(system.LiveParticles(), nullptr);
+            EXPECT_LT(system.LiveParticles()->life, 0.0f);
+            system.Update();  // ... and it is freed in the next update, as any other
+            EXPECT_EQ(system.liveCount, 0);
+            EXPECT_EQ(system.LiveParticles(), nullptr);
+        }
+    }
 }
 
 TEST(Particles, AreasScatterBirthsFromTheSharedRandomState) {
