@@ -13,7 +13,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_CO
 # Only the fuzz targets: the rest of the tree does not link the fuzzer runtime.
 targets=()
 for src in fuzz/*.cpp; do targets+=("fuzz_$(basename "${src%.cpp}")"); done
-cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]}"
+cmake --build build-fuzz -j "${JOBS:-$(nproc)}" --target "${targets[@]}"
 for target in build-fuzz/fuzz/fuzz_*; do
   name=$(basename "$target")
   corpus=fuzz/corpus/${name#fuzz_}
