@@ -74,12 +74,12 @@ size_t ReadCount(const wchar_t*& p, size_t limit) {
 // "%f" through the C library with the bounded fields: the text of any double fits.
 std::wstring FormatFloat(double value, bool zero, size_t width, bool hasPrecision,
                          size_t precision) {
-    std::wstring spec = zero ? L"%0" : L"%";
-    if (width > 0) spec += std::to_wstring(width);
-    if (hasPrecision) spec += L"." + std::to_wstring(precision);
-    spec += L'f';
+    std::wstring conversion = zero ? L"%0" : L"%";
+    if (width > 0) conversion += std::to_wstring(width);
+    if (hasPrecision) conversion += L"." + std::to_wstring(precision);
+    conversion += L'f';
     wchar_t text[kMaxWidth + kMaxPrecision + 400];
-    const int n = std::swprintf(text, std::size(text), spec.c_str(), value);
+    const int n = std::swprintf(text, std::size(text), conversion.c_str(), value);
     return n > 0 ? std::wstring(text, static_cast<size_t>(n)) : std::wstring();
 }
 
