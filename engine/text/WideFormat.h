@@ -32,8 +32,9 @@ private:
     std::variant<int32_t, double, std::wstring> value_;
 };
 
-// The engine's wide formatter: %d %i %s %f with an optional 0 flag and width ("%%" writes
-// "%", any other letter is copied). Writes at most capacity - 1 characters and a 0.
+// The engine's wide formatter: %d %i %s %f with an optional 0 flag, width and precision
+// ("%%" writes "%", any other letter is copied). Widths are held at 256 and precisions at 64,
+// since formats come from data. Writes at most capacity - 1 characters and a 0.
 // Returns the number written, -1 when the buffer filled before the format ended, 0 when the
 // capacity is 0, the format is missing, or a conversion has no matching argument (the
 // buffer then ends where that conversion began).

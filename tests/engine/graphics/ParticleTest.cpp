@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -113,6 +115,26 @@ TEST(Particles, ColourFadesThroughThreeColoursAndTheParticleIsFreedAfterItsLife)
     system.Update();  // ... and it is freed in the next update
     EXPECT_EQ(system.liveCount, 0);
     EXPECT_EQ(system.LiveParticles(), nullptr);
+}
+
+TEST(Particles, ALifetimeOfZeroOrLessEndsAtOnceWithOrWithoutADelta) {
+    for (float lifetime : {0.0f, -2.0f}) {
+        for (float frame : {0.0f, 0.5f}) {
+            SCOPED_TRACE(std::to_string(lifetime) + " " + std::to_string(frame));
+            FrameDeltaScope delta(frame);
+            ZC_PARTICLE_SYSTEM system;
+            system.SetFrequency(0.001f);  // one birth only
+            system.particleTemplate.lifetime = lifetime;
+            system.Start();
+            ASSERT_EQ(system.liveCount, 1);
+            system.Update();  // its life is over ...
+            ASSERT_NE(system.LiveParticles(), nullptr);
+            EXPECT_LT(system.LiveParticles()->life, 0.0f);
+            system.Update();  // ... and it is freed in the next update, as any other
+            EXPECT_EQ(system.liveCount, 0);
+            EXPECT_EQ(system.LiveParticles(), nullptr);
+        }
+    }
 }
 
 TEST(Particles, AreasScatterBirthsFromTheSharedRandomState) {
@@ -289,6 +311,34 @@ TEST(Particles, DescriptionReadsEveryItemAndNeedsATexture) {
     ASSERT_TRUE(system.Load(Parse(doc, R"(<p texture="t" multiply="yes"/>)")));
     EXPECT_EQ(system.renderState & 0x4u, 0x4u);
     EXPECT_EQ(system.maxCount, 77);  // missing items keep their values
+}
+
+TEST(Particles, TooFewNumbersKeepTheValueAndAreReported) {
+    pugi::xml_document doc;
+    ZC_PARTICLE_SYSTEM system;
+    ASSERT_TRUE(system.Load(Parse(doc, R"(<particles_follow texture="t" gravity="3 -4"
+        area="100 20"><velocity>10 -20</velocity><endColor>51 0 0 255</endColor>
+        </particles_follow>)")));
+    const ZC_PARTICLE_SYSTEM before(system);
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(system.Load(Parse(doc, R"(<particles_follow texture="t" gravity="3" area="">
+        <velocity>10</velocity><endColor>51 0 0</endColor></particles_follow>)")));
+    const std::string messages = testing::internal::GetCapturedStderr();
+    for (const char* line :
+         {"particles_follow \"gravity\": \"3\" has fewer than 2 numbers; the value is kept\n",
+          "particles_follow \"area\": \"\" has fewer than 1 numbers; the value is kept\n",
+          "particles_follow \"velocity\": \"10\" has fewer than 2 numbers; the value is kept\n",
+          "particles_follow \"endColor\": \"51 0 0\" has fewer than 4 numbers; the value is "
+          "kept\n"})
+        EXPECT_NE(messages.find(line), std::string::npos) << line << messages;
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 4) << messages;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(system.gravity[i], before.gravity[i]);
+        EXPECT_EQ(system.velocity[i], before.velocity[i]);
+    }
+    EXPECT_EQ(system.areaX1, before.areaX1);
+    EXPECT_EQ(system.areaX2, before.areaX2);
+    EXPECT_EQ(system.endColor.ToArgb(), before.endColor.ToArgb());
 }
 
 TEST(Particles, ExtendedParticlesGrowAndTurn) {
