@@ -1,6 +1,5 @@
 #include "game/shell/EdgeSpriteLayout.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -27,10 +26,11 @@ float EdgeMargin(EdgeLayout layout, int desktopWidth, int desktopHeight) {
     if (layout == EdgeLayout::kNone || desktopWidth <= 0 || desktopHeight <= 0) return 0.0f;
     const double w = desktopWidth;
     const double h = desktopHeight;
-    // The screen measured in game units along the side the margins lie on.
+    // The screen measured in game units along the side the margins lie on; the layout's choice
+    // keeps it at least the game's side (exactly, in doubles, for 4:3).
     const double margin = layout == EdgeLayout::kWide ? (w / h * kGameHeight - kGameWidth) / 2.0
                                                       : (h / w * kGameWidth - kGameHeight) / 2.0;
-    return static_cast<float>(std::max(0.0, margin));
+    return static_cast<float>(margin);
 }
 
 std::vector<EdgeSpriteDraw> EdgeSpriteDraws(EdgeLayout layout, int desktopWidth, int desktopHeight,

@@ -13,7 +13,7 @@ enum class EdgeLayout {
 
 EdgeLayout EdgeLayoutFor(int desktopWidth, int desktopHeight);
 
-// The width of one margin in game units (never below 0); 0 for kNone.
+// The width of one margin in game units; 0 for kNone.
 float EdgeMargin(EdgeLayout layout, int desktopWidth, int desktopHeight);
 
 // One draw of an edge sprite: its size, the hot spot it is drawn by and where.

@@ -1,6 +1,7 @@
 // The ad-network registry, the game's ad triggers and the ad reward.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
@@ -147,19 +148,28 @@ TEST_F(AdTriggersTest, WithoutFreeOnlyTheStartOfTheGameQueuesANetwork) {
 }
 
 TEST_F(AdTriggersTest, BannersComeFromAdmobAndOnPlatformTwoFromIad) {
-    Register({"admob", "adcolony"});
+    Register({"admob", "iad", "adcolony"});
     triggers.ShowBanners(0);
-    EXPECT_EQ(log, (Log{"2 hide 0", "2 request 0"}));
-
-    // Network 0 is queued unregistered on platform 2 and dropped; admob is asked.
+    EXPECT_EQ(log, (Log{"2 hide 0", "0 hide 0", "2 request 0"}));
+    EXPECT_TRUE(triggers.BannerQueue().empty());
+    // Platform 2 puts iad last, so it is asked first; admob waits for the next time.
     log.clear();
     triggers.ShowBanners(2);
-    EXPECT_EQ(log, (Log{"2 hide 0", "2 request 0"}));
-    EXPECT_TRUE(triggers.BannerQueue().empty());
+    EXPECT_EQ(log, (Log{"2 hide 0", "0 hide 0", "0 request 0"}));
+    log.clear();
+    triggers.ShowBanners(2);
+    EXPECT_EQ(log, (Log{"2 hide 0", "0 hide 0", "2 request 0"}));
 
     log.clear();
     triggers.NotifyAdColony();
     EXPECT_EQ(log, (Log{"5 notify "}));
+}
+
+TEST_F(AdTriggersTest, AnUnregisteredIadIsDroppedFromTheBannerQueue) {
+    Register({"admob"});
+    triggers.ShowBanners(2);
+    EXPECT_EQ(log, (Log{"2 hide 0", "2 request 0"}));
+    EXPECT_TRUE(triggers.BannerQueue().empty());
 }
 
 TEST_F(AdTriggersTest, BannersHideOnBothBannerNetworks) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -96,7 +97,8 @@ TEST_F(SaveGameTest, WithoutASettingsFolderNothingIsWritten) {
     app().Options().SetString("product", "");
     testing::internal::CaptureStderr();
     EXPECT_FALSE(SaveGame(app()));
-    testing::internal::GetCapturedStderr();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_EQ(steps, (std::vector<std::string>{"progress Ann"}));
     EXPECT_TRUE(fs::is_empty(scene.dataHome.path()));
 }

@@ -183,6 +183,8 @@ TEST(ApplicationStartupTest, OnlyTheSavedFullscreenOptionIsReadBackAndSmallDeskt
         {std::string("not xml"), 1920, 1080, false},
         {std::string(R"(<game><p key="fullscreen" value="0"/></game>)"), 800, 600, true},
         {std::string(R"(<game><p key="fullscreen" value="0"/></game>)"), 1024, 700, true},
+        {std::string(R"(<game><p key="fullscreen" value="0"/></game>)"), 0, 0,
+         false},  // no display
     };
     for (const Case& c : cases) {
         ApplicationScene run;
