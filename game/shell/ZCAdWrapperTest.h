@@ -18,6 +18,8 @@ public:
     void Notify(const std::string&) override {}
     void ClaimOffer(const std::string&) override {}
 
+    ZCAdWrapperRegistry* Registry() const { return registry_; }
+
 private:
     ZCAdWrapperRegistry* registry_;
 };

@@ -59,8 +59,8 @@ gcApplication::gcApplication() : runtime_(std::make_unique<gcRuntime>()) {
 gcApplication::~gcApplication() = default;
 
 bool gcApplication::Startup() {
-    if (!ZAR::g_Repository) {
-        std::cerr << "The game cannot start: there is no resource repository\n";
+    if (!ZAR::g_Repository || !runtime_) {
+        std::cerr << "The game cannot start: no resource repository, or it was shut down\n";
         return false;
     }
     if (ZAR::g_Settings) ZAR::g_Settings->keepAspect = true;
