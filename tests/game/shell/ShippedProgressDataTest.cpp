@@ -5,11 +5,10 @@
 #include <filesystem>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 
-#include "engine/resources/DirectoryListing.h"
 #include "engine/graphics/SceneResources.h"
+#include "engine/resources/DirectoryListing.h"
 #include "game/shell/ProfileProgress.h"
 #include "game/shell/ZCStoreItem.h"
 #include "game/shell/ZCTrophyList.h"
@@ -25,19 +24,6 @@ using Condition = G_TROPHY_CONDITION;
 constexpr const char* kStore = "data/share/main/other store.xml";
 constexpr const char* kTrophies = "data/share/main/other trophies.xml";
 constexpr const char* kTemplate = "data/share/main/other player.xml";
-
-std::set<std::string> StringKeys() {
-    std::set<std::string> keys;
-    std::istringstream lines(ReadFile(fs::path(SOURCE_DIR) / "docs" / "strings-progress.txt"));
-    for (std::string line; std::getline(lines, line);) {
-        const size_t tab = line.find('\t');
-        if (line.empty() || line[0] == '#') continue;
-        EXPECT_NE(tab, std::string::npos) << line;
-        EXPECT_LT(tab + 1, line.size()) << "no text for " << line;
-        keys.insert(line.substr(0, tab));
-    }
-    return keys;
-}
 
 std::vector<std::string> RegularPacks() {
     std::vector<std::string> folders, packs;
@@ -57,8 +43,8 @@ uint32_t RegularLevels() {
 class ShippedProgressData : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* folder : {"data/share/main/other", "data/share/main/trophies",
-                                   "data/share/main/store"})
+        for (const char* folder :
+             {"data/share/main/other", "data/share/main/trophies", "data/share/main/store"})
             ASSERT_EQ(scope.Mount(folder), 1) << folder;
         pugi::xml_document* store = ZAR::AcquireSceneXml(kStore);
         ASSERT_NE(store, nullptr);
@@ -85,7 +71,7 @@ protected:
     RepositoryScope scope{SOURCE_DIR};
     StoreItemList items;
     gcPlayer newPlayer;
-    std::set<std::string> keys = StringKeys();
+    std::set<std::string> keys = DocumentedTextKeys("strings-progress.txt");
 };
 
 TEST_F(ShippedProgressData, EveryStoreItemTheGameNamesIsForSale) {
