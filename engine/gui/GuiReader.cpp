@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/gui/GuiValues.h"
+#include "engine/gui/InputWidgetReaders.h"
 #include "engine/gui/ZC_GUI_BUTTON5.h"
 #include "engine/gui/ZC_GUI_CHECKBOX5.h"
 #include "engine/gui/ZC_GUI_CHECKBOX_IOS.h"
@@ -108,11 +109,11 @@ constexpr std::array<GuiReaderRow, 13> kReaders = {{
     {"PANEL9", &ReadPanel9},
     {"CHECKBOX", &ReadCheckBox},
     {"CHECKBOX_IOS", &ReadSwitch},
-    {"LINEBOX", nullptr},
-    {"LISTBOX", nullptr},
-    {"PROGRESS_BAR", nullptr},
-    {"SLIDER13", nullptr},
-    {"SIMPLESLIDER", nullptr},
+    {"LINEBOX", &ReadLineBox},
+    {"LISTBOX", &ReadListBox},
+    {"PROGRESS_BAR", &ReadProgressBar},
+    {"SLIDER13", &ReadSlider13},
+    {"SIMPLESLIDER", &ReadSimpleSlider},
     {"PAGE_NUMBER", nullptr},
 }};
 

@@ -20,7 +20,13 @@ REPO = HERE.parent.parent
 sys.path.insert(0, str(HERE))
 sys.dont_write_bytecode = True  # keep the source tree clean
 
-from artgen import board, gui, progress, scenes, screens, widgets  # noqa: E402
+from artgen import board  # noqa: E402
+from artgen import gui  # noqa: E402
+from artgen import inputs  # noqa: E402
+from artgen import progress  # noqa: E402
+from artgen import scenes  # noqa: E402
+from artgen import screens  # noqa: E402
+from artgen import widgets  # noqa: E402
 from artgen import style as S  # noqa: E402
 
 RESOURCES = REPO / "Resources"
@@ -158,6 +164,21 @@ def manifest():
         Art(f"{g}/star_big.png", lambda: gui.star(96), "large star halves: empty, full", (2, 1), 2),
         Art(f"{g}/heart.png", gui.heart, "heart: empty, full", (2, 1), 2),
         Art(f"{g}/cursor.png", gui.cursor, "game cursor (gCursor.xml); tip at the upper left"),
+    ]
+
+    arts += [
+        Art(f"{g}/input_box.png", inputs.line_box,
+            "LINEBOX TEXTURE: the text-input line; INPUT_AREA 14 10 14 10 centres the gui font's "
+            "20-pixel line in it"),
+        Art(f"{g}/list_panel.png", inputs.list_panel,
+            f"LISTBOX PANEL_TEXTURE: the list's body, {inputs.LIST_ROWS} rows of {inputs.ROW_H}"),
+        Art(f"{g}/list_row.png", inputs.list_row,
+            "LISTBOX ROW_TEXTURE: under every row, a rule along its bottom"),
+        Art(f"{g}/list_selection.png", inputs.list_selection,
+            "LISTBOX LIST_TEXTURE: under the selected row"),
+        Art(f"{g}/list_scroll_bar.png", inputs.list_scroll_bar,
+            "LISTBOX SLIDER12_TEXTURE: named, never drawn (the list does not scroll); up x3, "
+            "down x3, thumb x3, top cap, body, bottom cap", (12, 1), 12),
     ]
 
     sc = f"{MAIN}/screens"
