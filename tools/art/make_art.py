@@ -178,7 +178,8 @@ def manifest():
             "LISTBOX LIST_TEXTURE: under the selected row"),
         Art(f"{g}/list_scroll_bar.png", inputs.list_scroll_bar,
             "LISTBOX SLIDER12_TEXTURE: named, never drawn (the list does not scroll); up x3, "
-            "down x3, thumb x3, top cap, body, bottom cap", (12, 1), 12),
+            "down x3, thumb x3, top cap, body, bottom cap", (12, 1), 12,
+            joins={6: "tb", 7: "tb", 8: "tb", 9: "b", 10: "tb", 11: "t"}),
     ]
 
     sc = f"{MAIN}/screens"

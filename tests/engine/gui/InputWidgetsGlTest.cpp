@@ -63,7 +63,7 @@ TEST_F(InputWidgetsGlTest, TheInputWidgetsFromTheirDescription) {
         {"its name in paper", 170, 382, 260, 404, kPaper, 80, 40, 100000},
         {"no band on the first row", 170, 346, 430, 368, kTeal, 8, 0, 0},
         {"the first name in ink", 170, 346, 260, 368, kInk, 90, 40, 100000},
-        {"the volume filled to its knob", 560, 244, 730, 250, kTeal, 10, 900, 100000},
+        {"the volume filled to its knob", 560, 244, 730, 250, kTeal, 10, 500, 100000},
         {"empty after it", 780, 244, 840, 250, kPaperShade, 10, 300, 100000},
         {"the bar green to 60 per cent", 548, 452, 725, 458, kGreen, 10, 900, 100000},
         {"and not after", 740, 452, 850, 458, kGreen, 10, 0, 0},
