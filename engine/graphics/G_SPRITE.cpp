@@ -1,26 +1,15 @@
 #include "engine/graphics/G_SPRITE.h"
 
-#include <cmath>
-
 #include "engine/core/Instances.h"
 #include "engine/graphics/SceneResources.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/math/WholePixels.h"
 #include "engine/render/ZS_INPUT_STATE.h"
 #include "engine/render/ZS_TEXTURE.h"
 #include "engine/text/TextUtils.h"
 
 namespace ZAR {
-
-namespace {
-
-// A size in whole pixels; any float (NaN gives 0), where a cast to int is undefined past its
-// range.
-float WholePixels(float size) {
-    return std::isnan(size) ? 0.0f : std::trunc(size);
-}
-
-}  // namespace
 
 G_SPRITE::G_SPRITE() {
     transform = transformHolder_.Own();
@@ -77,30 +66,34 @@ bool G_SPRITE::Load(const pugi::xml_node& node) {
         textureName_ = node.attribute("TEXTURE").as_string();
     if (pugi::xml_node hot = node.child("HOT_SPOT"))
         hotSpot_ = HotSpotFromName(hot.text().as_string());
+    const char* element = node.name();
     if (pugi::xml_node pos = node.child("POS")) {
-        const auto pieces = NumberPieces(pos.text().as_string());
-        if (pieces.size() >= 2) {
+        const auto pieces = DescriptionNumbers(pos.text().as_string(), 2, element, "POS");
+        if (!pieces.empty()) {
             transform->posX = PieceFloat(pieces[0]);
             transform->posY = PieceFloat(pieces[1]);
             transform->posZ = 0.0f;
         }
     }
-    if (pugi::xml_node whole = node.child("TRANSFORM")) transform->Parse(whole.text().as_string());
+    if (pugi::xml_node whole = node.child("TRANSFORM")) {
+        const std::string text = whole.text().as_string();
+        if (!DescriptionNumbers(text, 12, element, "TRANSFORM").empty()) transform->Parse(text);
+    }
     if (pugi::xml_node size = node.child("SIZE")) {
-        const auto pieces = NumberPieces(size.text().as_string());
-        if (pieces.size() >= 2) SetSize(PieceFloat(pieces[0]), PieceFloat(pieces[1]));
+        const auto pieces = DescriptionNumbers(size.text().as_string(), 2, element, "SIZE");
+        if (!pieces.empty()) SetSize(PieceFloat(pieces[0]), PieceFloat(pieces[1]));
     }
     if (pugi::xml_node color = node.child("COLOR")) {
         const std::string text = color.text().as_string();
-        if (NumberPieces(text).size() >= 4) {
+        if (!DescriptionNumbers(text, 4, element, "COLOR").empty()) {
             ZS_COLOR parsed;
             parsed.Parse(text);
             SetQuadColor(parsed.argb);
         }
     }
     if (pugi::xml_node texel = node.child("TEXEL")) {
-        const auto pieces = NumberPieces(texel.text().as_string());
-        if (pieces.size() >= 4)
+        const auto pieces = DescriptionNumbers(texel.text().as_string(), 4, element, "TEXEL");
+        if (!pieces.empty())
             SetQuadTexCoords(PieceFloat(pieces[0]), PieceFloat(pieces[1]), PieceFloat(pieces[2]),
                              PieceFloat(pieces[3]));
     }

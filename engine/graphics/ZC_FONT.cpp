@@ -226,7 +226,8 @@ void ZC_FONT::DrawFormat(float x, float y, const wchar_t* format,
     if (!loaded_ || textBuffer_.empty()) return;
     const int written =
         FormatWideV(textBuffer_.data(), textBuffer_.size(), format, args.begin(), args.size());
-    if (written < 0 || written > capacity_ || textBuffer_[0] == L'\0') return;
+    // 0: nothing written or a conversion failed (the text before it is not drawn either).
+    if (written <= 0 || written > capacity_) return;
     DrawLaidOut(x, y, std::wstring_view(textBuffer_.data()));
 }
 

@@ -118,8 +118,10 @@ void ZC_GUI_FONT::DrawText(int x, int y, std::wstring_view text) {
 
 void ZC_GUI_FONT::DrawFormat(int x, int y, const wchar_t* format,
                              std::initializer_list<FormatArg> args) {
-    FormatWideV(buffer_.data(), buffer_.size(), format, args.begin(), args.size());
-    if (buffer_[0] != L'\0') DrawText(x, y, std::wstring_view(buffer_.data()));
+    // 0: a conversion failed, or nothing was written; -1: the text was cut to the buffer.
+    const int written =
+        FormatWideV(buffer_.data(), buffer_.size(), format, args.begin(), args.size());
+    if (written != 0 && buffer_[0] != L'\0') DrawText(x, y, std::wstring_view(buffer_.data()));
 }
 
 float ZC_GUI_FONT::MeasureLine(std::wstring_view text) const {

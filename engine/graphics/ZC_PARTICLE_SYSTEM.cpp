@@ -34,8 +34,8 @@ ZS_COLORf LerpColor(const ZS_COLORf& a, const ZS_COLORf& b, float t) {
 void ParseColorChild(const pugi::xml_node& element, const char* name, ZS_COLORf& out) {
     pugi::xml_node child = element.child(name);
     if (!child) return;
-    const auto pieces = NumberPieces(child.text().as_string());
-    if (pieces.size() < 4) return;
+    const auto pieces = DescriptionNumbers(child.text().as_string(), 4, element.name(), name);
+    if (pieces.empty()) return;
     out.a = static_cast<float>(PieceInt(pieces[0])) / 255.0f;
     out.r = static_cast<float>(PieceInt(pieces[1])) / 255.0f;
     out.g = static_cast<float>(PieceInt(pieces[2])) / 255.0f;
@@ -50,9 +50,11 @@ int32_t TruncateToInt32(float value) {
     return static_cast<int32_t>(value);
 }
 
-bool ParsePair(const std::string& text, float& x, float& y) {
-    const auto pieces = NumberPieces(text);
-    if (pieces.size() < 2) return false;
+// "x y" into x and y; fewer than two pieces change nothing (and are reported).
+bool ParsePair(const std::string& text, const pugi::xml_node& element, const char* name, float& x,
+               float& y) {
+    const auto pieces = DescriptionNumbers(text, 2, element.name(), name);
+    if (pieces.empty()) return false;
     x = PieceFloat(pieces[0]);
     y = PieceFloat(pieces[1]);
     return true;
@@ -113,6 +115,21 @@ void ZC_PARTICLE_SYSTEM::SetFrequency(float perSecond) {
     interval = perSecond > 0.0f ? 1.0f / perSecond : std::numeric_limits<float>::infinity();
 }
 
+void ZC_PARTICLE_SYSTEM::MoveArea(float x, float y) {
+    if (IsDisc()) {
+        areaX1 = TruncateToInt32(x);
+        areaY1 = TruncateToInt32(y);
+        return;
+    }
+    // The size is carried over whole, so that an emitter moved every frame keeps it.
+    const float w = areaX2 - static_cast<float>(areaX1);
+    const float h = areaY2 - static_cast<float>(areaY1);
+    areaX1 = TruncateToInt32(x - w / 2.0f);
+    areaY1 = TruncateToInt32(y - h / 2.0f);
+    areaX2 = static_cast<float>(areaX1) + w;
+    areaY2 = static_cast<float>(areaY1) + h;
+}
+
 bool ZC_PARTICLE_SYSTEM::Load(const pugi::xml_node& element) {
     if (!element || !element.attribute("texture")) return false;
     if (pugi::xml_attribute a = element.attribute("multiply")) {
@@ -125,10 +142,10 @@ bool ZC_PARTICLE_SYSTEM::Load(const pugi::xml_node& element) {
     if (pugi::xml_attribute a = element.attribute("spreadAngle")) spreadAngle = a.as_float();
     if (pugi::xml_attribute a = element.attribute("frequency")) SetFrequency(a.as_float());
     if (pugi::xml_attribute a = element.attribute("gravity")) {
-        if (ParsePair(a.as_string(), gravity[0], gravity[1])) gravity[2] = 0.0f;
+        if (ParsePair(a.as_string(), element, "gravity", gravity[0], gravity[1])) gravity[2] = 0.0f;
     }
     if (pugi::xml_attribute a = element.attribute("area")) {
-        const auto pieces = NumberPieces(a.as_string());
+        const auto pieces = DescriptionNumbers(a.as_string(), 1, element.name(), "area");
         if (pieces.size() == 1) {
             areaX1 = static_cast<int32_t>(kAreaCentreX);
             areaY1 = static_cast<int32_t>(kAreaCentreY);
@@ -146,7 +163,8 @@ bool ZC_PARTICLE_SYSTEM::Load(const pugi::xml_node& element) {
     if (pugi::xml_node n = element.child("lifetime"))
         particleTemplate.lifetime = n.text().as_float();
     if (pugi::xml_node n = element.child("velocity")) {
-        if (ParsePair(n.text().as_string(), velocity[0], velocity[1])) velocity[2] = 0.0f;
+        if (ParsePair(n.text().as_string(), element, "velocity", velocity[0], velocity[1]))
+            velocity[2] = 0.0f;
     }
     ParseColorChild(element, "startColor", startColor);
     ParseColorChild(element, "averColor", middleColor);

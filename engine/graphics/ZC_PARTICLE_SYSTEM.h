@@ -56,6 +56,9 @@ public:
     void FreeDeadParticles();
     void FreeAllParticles();
     void SetFrequency(float perSecond);
+    // Centres the emission area on the point (to the whole pixel), keeping its size; the
+    // particles already born stay where they are.
+    void MoveArea(float x, float y);
 
     const ZS_PARTICLE* LiveParticles() const { return live_; }
     bool IsDisc() const { return areaX2 == 0.0f; }

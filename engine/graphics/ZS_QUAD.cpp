@@ -1,19 +1,9 @@
 #include "engine/graphics/ZS_QUAD.h"
 
-#include <cmath>
-
+#include "engine/math/WholePixels.h"
 #include "engine/render/ZS_TEXTURE.h"
 
 namespace ZAR {
-
-namespace {
-
-// A length in whole pixels for any float (NaN gives 0); a cast to int is undefined past its range.
-float Whole(float length) {
-    return std::isnan(length) ? 0.0f : std::trunc(length);
-}
-
-}  // namespace
 
 ZS_QUAD::ZS_QUAD() {
     AllocateVertices();
@@ -92,8 +82,8 @@ void ZS_QUAD::SelectFrame(int columns, int frame) {
 
 void ZS_QUAD::UpdateTexCoords() {
     if (!vertices || !texture || texture->width <= 0 || texture->height <= 0) return;
-    const float w = Whole(vertices[1].x - vertices[0].x);
-    const float h = Whole(vertices[2].y - vertices[0].y);
+    const float w = WholePixels(vertices[1].x - vertices[0].x);
+    const float h = WholePixels(vertices[2].y - vertices[0].y);
     const float fx = w / static_cast<float>(texture->width);
     const float fy = h / static_cast<float>(texture->height);
     const float du = u1 - u0;

@@ -206,71 +206,49 @@ ZS_GUI_EVENT* ZC_BASESLIDER::Update() {
     return Report(code);
 }
 
+ZS_GUI_EVENT* ZC_BASESLIDER::StepHover(Element e, bool hit, bool mayHover, int32_t& code) {
+    if (states_[e] == kIdle) {
+        if (hit && mayHover) {
+            states_[e] = kHovered;
+            code = GUI_EVENT_ENTER;
+        }
+        return nullptr;
+    }
+    if (!hit) {
+        states_[e] = kIdle;
+        holding_ = false;
+        code = GUI_EVENT_LEAVE;
+        return nullptr;
+    }
+    if (!LeftButtonPressed()) return nullptr;
+    states_[e] = kPressed;
+    holding_ = true;
+    return ReportNow(GUI_EVENT_PRESS);
+}
+
 ZS_GUI_EVENT* ZC_BASESLIDER::UpdateButton(Element e, float delta, bool mayHover,
                                           int32_t& code) {
     const bool hit = Hit(e);
-    switch (states_[e]) {
-        case kIdle:
-            if (hit && mayHover) {
-                states_[e] = kHovered;
-                code = GUI_EVENT_ENTER;
-            }
-            return nullptr;
-        case kHovered:
-            if (!hit) {
-                states_[e] = kIdle;
-                holding_ = false;
-                code = GUI_EVENT_LEAVE;
-                return nullptr;
-            }
-            if (!LeftButtonPressed()) return nullptr;
-            states_[e] = kPressed;
-            holding_ = true;
-            return ReportNow(GUI_EVENT_PRESS);
-        case kPressed:
-        default:
-            if (!LeftButtonReleased()) return ReportNow(GUI_EVENT_NONE);
-            int32_t now = GUI_EVENT_NONE;
-            if (hit) {
-                SetValue(value_ + delta);
-                now = GUI_EVENT_CHANGED;
-            }
-            Release(e);
-            return ReportNow(now);
+    if (states_[e] != kPressed) return StepHover(e, hit, mayHover, code);
+    if (!LeftButtonReleased()) return ReportNow(GUI_EVENT_NONE);
+    int32_t now = GUI_EVENT_NONE;
+    if (hit) {
+        SetValue(value_ + delta);
+        now = GUI_EVENT_CHANGED;
     }
+    Release(e);
+    return ReportNow(now);
 }
 
 ZS_GUI_EVENT* ZC_BASESLIDER::UpdateThumb(int32_t& code) {
-    const bool hit = Hit(kThumb);
-    switch (states_[kThumb]) {
-        case kIdle:
-            if (hit) {
-                states_[kThumb] = kHovered;
-                code = GUI_EVENT_ENTER;
-            }
-            return nullptr;
-        case kHovered:
-            if (!hit) {
-                states_[kThumb] = kIdle;
-                holding_ = false;
-                code = GUI_EVENT_LEAVE;
-                return nullptr;
-            }
-            if (!LeftButtonPressed()) return nullptr;
-            states_[kThumb] = kPressed;
-            holding_ = true;
-            return ReportNow(GUI_EVENT_PRESS);
-        case kPressed:
-        default: {
-            int32_t now = holding_ ? Drag() : GUI_EVENT_NONE;
-            if (LeftButtonReleased()) {
-                Release(kThumb);
-                SetValue(value_);
-                now = GUI_EVENT_CHANGED;
-            }
-            return ReportNow(now);
-        }
+    if (states_[kThumb] != kPressed) return StepHover(kThumb, Hit(kThumb), true, code);
+    int32_t now = holding_ ? Drag() : GUI_EVENT_NONE;
+    if (LeftButtonReleased()) {
+        Release(kThumb);
+        SetValue(value_);
+        now = GUI_EVENT_CHANGED;
     }
+    return ReportNow(now);
 }
 
 int32_t ZC_BASESLIDER::Drag() {

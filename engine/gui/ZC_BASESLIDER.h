@@ -94,6 +94,9 @@ protected:
 private:
     bool Hit(Element e) const;
     void Release(Element e);
+    // An idle or hovered element's frame step: idle to hovered (code 3, when it may), hovered
+    // to idle (code 4) or, on a left press, to pressed: then an event to report at once.
+    ZS_GUI_EVENT* StepHover(Element e, bool hit, bool mayHover, int32_t& code);
     // One button's frame step; an event to report at once, or none to go on.
     ZS_GUI_EVENT* UpdateButton(Element e, float delta, bool mayHover, int32_t& code);
     ZS_GUI_EVENT* UpdateThumb(int32_t& code);

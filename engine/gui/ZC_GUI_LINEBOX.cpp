@@ -1,13 +1,10 @@
 #include "engine/gui/ZC_GUI_LINEBOX.h"
 
 #include <cmath>
-#include <cstdio>
-#include <pugixml.hpp>
 
 #include "engine/core/Instances.h"
 #include "engine/core/ZS_ENGINE_CALLBACKS.h"
-#include "engine/graphics/SceneResources.h"
-#include "engine/gui/GlyphColor.h"
+#include "engine/gui/WidgetFont.h"
 #include "engine/render/ZS_INPUT_STATE.h"
 
 namespace ZAR {
@@ -207,13 +204,7 @@ void ZC_GUI_LINEBOX::LoadResources() {
 
 void ZC_GUI_LINEBOX::Build() {
     created_ = true;
-    pugi::xml_document* description = AcquireSceneXml(fontDescriptionName_);
-    if (!description)
-        std::fprintf(stderr, "gui: line box %d: no font description \"%s\"; its font is empty\n",
-                     event.id, fontDescriptionName_.c_str());
-    const pugi::xml_node node = description ? description->child("font") : pugi::xml_node();
-    font_ = std::make_unique<ZC_GUI_FONT>(node, fontTexture_.Get());
-    if (description) ReleaseSceneXml(description);
+    font_ = LoadWidgetFont(fontDescriptionName_, fontTexture_.Get(), "line box", event.id);
     if (font_->Quad()) font_->Quad()->transform->parent = &textTransform_;
     font_->letterSpacing = static_cast<float>(letterSpacing);
     SetGlyphColor(font_.get(), textColor_, alpha);

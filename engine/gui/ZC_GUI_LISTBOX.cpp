@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <pugixml.hpp>
 
 #include "engine/core/Instances.h"
-#include "engine/graphics/SceneResources.h"
-#include "engine/gui/GlyphColor.h"
+#include "engine/gui/WidgetFont.h"
 #include "engine/render/ZS_INPUT_STATE.h"
 #include "engine/text/Utf8.h"
 
@@ -185,13 +182,7 @@ void ZC_GUI_LISTBOX::LoadResources() {
 void ZC_GUI_LISTBOX::Build() {
     created_ = true;
     RowHeightFromPanel();
-    pugi::xml_document* description = AcquireSceneXml(fontDescriptionName_);
-    if (!description)
-        std::fprintf(stderr, "gui: list %d: no font description \"%s\"; its font is empty\n",
-                     event.id, fontDescriptionName_.c_str());
-    const pugi::xml_node node = description ? description->child("font") : pugi::xml_node();
-    font_ = std::make_unique<ZC_GUI_FONT>(node, fontTexture_.Get());
-    if (description) ReleaseSceneXml(description);
+    font_ = LoadWidgetFont(fontDescriptionName_, fontTexture_.Get(), "list", event.id);
     SetGlyphColor(font_.get(), textColor_, alpha);
 
     if (!rowQuad_ && !rowTexture_.name.empty()) {

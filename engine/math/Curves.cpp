@@ -29,14 +29,19 @@ void CubicBezierPoint(ZS_VECTOR3& out, const ZS_VECTOR3& p0, const ZS_VECTOR3& p
 }
 
 float AngleBetween(const ZS_VECTOR2& a, const ZS_VECTOR2& b) {
-    constexpr float kTwoPi = 6.28318530717959f;
-    const float length = std::sqrt(a.x * a.x + a.y * a.y) * std::sqrt(b.x * b.x + b.y * b.y);
-    if (length == 0.0f) return kTwoPi;
-    // Rounding can push the cosine just outside [-1, 1], where acos gives NaN.
-    const float cosine = std::clamp((a.x * b.x + a.y * b.y) / length, -1.0f, 1.0f);
-    const float theta = std::acos(cosine);
-    if (b.y * a.x - b.x * a.y > 0.0f) return theta;
-    return kTwoPi - theta;
+    constexpr double kTwoPi = 6.283185307179586;
+    // Products of floats are exact in double, so the cross product's sign is the inputs' own.
+    const double length =
+        std::hypot(double{a.x}, double{a.y}) * std::hypot(double{b.x}, double{b.y});
+    if (length == 0.0) return static_cast<float>(kTwoPi);
+    const double dot = double{a.x} * b.x + double{a.y} * b.y;
+    const double cross = double{b.y} * a.x - double{b.x} * a.y;
+    // Within a float's rounding of parallel the sign of the cross product is noise (a vector
+    // and its scaled copy): the same direction gives 2pi, the opposite one pi.
+    if (std::abs(cross) <= 1e-6 * length)
+        return static_cast<float>(dot > 0.0 ? kTwoPi : kTwoPi / 2);
+    const double theta = std::acos(dot / length);
+    return static_cast<float>(cross > 0.0 ? theta : kTwoPi - theta);
 }
 
 }  // namespace ZAR

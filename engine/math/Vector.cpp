@@ -6,12 +6,23 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/text/DescriptionWarning.h"
 #include "engine/text/TextUtils.h"
 
 namespace ZAR {
 
 std::vector<std::string> NumberPieces(const std::string& text) {
     return SplitString(text, ' ', true);
+}
+
+std::vector<std::string> DescriptionNumbers(const std::string& text, size_t count,
+                                            std::string_view element, std::string_view attribute) {
+    std::vector<std::string> pieces = NumberPieces(text);
+    if (pieces.size() >= count) return pieces;
+    WarnDescription(
+        element, attribute,
+        "\"" + text + "\" has fewer than " + std::to_string(count) + " numbers; the value is kept");
+    return {};
 }
 
 // Read as atof and atoi read (the classic locale: the engine never changes the C locale), but

@@ -2,12 +2,18 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ZAR {
 
 // Pieces of a blank-separated number list, cut at each single blank.
 std::vector<std::string> NumberPieces(const std::string& text);
+// The pieces of a description's number text (an element's text or an attribute) when it holds
+// at least `count`; otherwise none, and one line on stderr names the element and attribute, so
+// the reader keeps its value.
+std::vector<std::string> DescriptionNumbers(const std::string& text, size_t count,
+                                            std::string_view element, std::string_view attribute);
 float PieceFloat(const std::string& piece);
 int32_t PieceInt(const std::string& piece);
 

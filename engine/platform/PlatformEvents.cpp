@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <set>
 #include <string>
 
 #include "engine/platform/PlatformKeys.h"
@@ -26,12 +27,45 @@ char32_t PairedText(std::vector<SDL_Event>& raw, size_t i) {
     return 0;
 }
 
+// The window system's own keys: the left Alt, F10 and keys pressed while the left Alt is
+// held (menus and shortcuts). AltGr (the right Alt, or the mode key of a third level) is not
+// one: its characters type as usual.
+bool IsSystemKey(const SDL_Keysym& key) {
+    return key.sym == SDLK_LALT || key.sym == SDLK_F10 || (key.mod & KMOD_LALT) != 0;
+}
+
+// Keys whose press was a system key: their release is the system's too.
+std::set<SDL_Keycode>& SystemKeysDown() {
+    static std::set<SDL_Keycode> down;
+    return down;
+}
+
+// A key event the game never sees, or the close shortcut (Alt+F4), which closes as the close
+// button does. Releases of such keys are dropped as well.
+bool TakeSystemKey(std::vector<SDL_Event>& raw, size_t i, PlatformEvent& event) {
+    const SDL_KeyboardEvent& key = raw[i].key;
+    if (key.type == SDL_KEYUP) return SystemKeysDown().erase(key.keysym.sym) > 0;
+    if (!IsSystemKey(key.keysym)) {
+        SystemKeysDown().erase(key.keysym.sym);  // its release is the game's again
+        return false;
+    }
+    SystemKeysDown().insert(key.keysym.sym);
+    PairedText(raw, i);  // consumed with its key
+    if (key.keysym.sym == SDLK_F4 && key.repeat == 0) event.type = PlatformEvent::Type::kClose;
+    return true;
+}
+
 void Translate(std::vector<SDL_Event>& raw, size_t i, std::vector<PlatformEvent>& out) {
     const SDL_Event& e = raw[i];
     PlatformEvent event;
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            event.type = PlatformEvent::Type::kKeyDown;
+            if (TakeSystemKey(raw, i, event)) {
+                if (event.type == PlatformEvent::Type::kClose) out.push_back(event);
+                return;
+            }
             event.code = VirtualKeyFromSdl(e.key.keysym.sym, e.key.keysym.scancode);
             if (event.code == 0) return;
             event.type =

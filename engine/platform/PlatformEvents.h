@@ -29,7 +29,8 @@ struct PlatformEvent {
 
 // Takes every pending event from the window system, never waiting. A key press is paired
 // with the text event that follows it in the same pass; keys and buttons without a Win32
-// code are left out.
+// code are left out, and so are the system keys (the left Alt, F10, keys pressed with the
+// left Alt held, and their releases), but Alt+F4 comes as a close request.
 void PlatformPollEvents(std::vector<PlatformEvent>& events);
 
 }  // namespace ZAR

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "engine/platform/PlatformWindow.h"
+
 namespace ZAR {
 namespace {
 
@@ -21,7 +23,7 @@ void PlatformMessageBox(const std::string& caption, const std::string& text) {
     const bool headless = driver && std::string(driver) == "offscreen";
     if (!headless)
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(),
-                                 nullptr);
+                                 PlatformWindow::MessageBoxParent());
 }
 
 void SetMessageBoxHandlerForTesting(

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 namespace ZAR {
 namespace {
@@ -15,6 +17,26 @@ bool IsHeadlessDriver(const char* driver) {
 bool HeadlessRequested(const char* driver) {
     const char* requested = std::getenv("SDL_VIDEODRIVER");
     return requested && driver && SDL_strcasestr(requested, driver) != nullptr;
+}
+
+// The window that message boxes belong to, and the thread that made it.
+struct BoxOwner {
+    std::mutex lock;
+    SDL_Window* window = nullptr;
+    std::thread::id thread;
+};
+
+BoxOwner& Owner() {
+    static BoxOwner owner;
+    return owner;
+}
+
+bool ReadDesktopSize(int display, int& width, int& height) {
+    SDL_DisplayMode mode;
+    if (display < 0 || SDL_GetDesktopDisplayMode(display, &mode) != 0) return false;
+    width = mode.w;
+    height = mode.h;
+    return true;
 }
 
 }  // namespace
@@ -42,13 +64,13 @@ bool PlatformWindow::StartVideo(std::string* error) {
 }
 
 void PlatformWindow::DesktopSize(int& width, int& height) {
-    SDL_DisplayMode mode;
-    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
-        width = mode.w;
-        height = mode.h;
-    } else {
-        width = height = 0;
-    }
+    if (!ReadDesktopSize(0, width, height)) width = height = 0;
+}
+
+SDL_Window* PlatformWindow::MessageBoxParent() {
+    BoxOwner& owner = Owner();
+    std::lock_guard<std::mutex> hold(owner.lock);
+    return owner.thread == std::this_thread::get_id() ? owner.window : nullptr;
 }
 
 void PlatformWindow::ShowCursor(bool show) {
@@ -74,10 +96,24 @@ std::unique_ptr<PlatformWindow> PlatformWindow::Create(const std::string& title,
         if (error) *error = std::string("the window cannot be made: ") + SDL_GetError();
         return nullptr;
     }
+    {
+        BoxOwner& owner = Owner();
+        std::lock_guard<std::mutex> hold(owner.lock);
+        owner.window = window;
+        owner.thread = std::this_thread::get_id();
+    }
     return std::unique_ptr<PlatformWindow>(new PlatformWindow(window));
 }
 
 PlatformWindow::~PlatformWindow() {
+    {
+        BoxOwner& owner = Owner();
+        std::lock_guard<std::mutex> hold(owner.lock);
+        if (owner.window == window_) {
+            owner.window = nullptr;
+            owner.thread = std::thread::id();
+        }
+    }
     SDL_DestroyWindow(window_);
 }
 
@@ -92,6 +128,10 @@ void PlatformWindow::SetStyle(bool bordered, bool resizable) {
 
 void PlatformWindow::SetFullScreenDesktop() {
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool PlatformWindow::DisplaySize(int& width, int& height) const {
+    return ReadDesktopSize(SDL_GetWindowDisplayIndex(window_), width, height);
 }
 
 void PlatformWindow::SetWindowed(int width, int height) {

@@ -16,6 +16,10 @@ public:
     static bool StartVideo(std::string* error);
     static void DesktopSize(int& width, int& height);
     static void ShowCursor(bool show);
+    // The parent of a message box shown now: the newest window on the thread that made it
+    // (the main thread), so a box cannot open behind a full-screen window; none on other
+    // threads or when no window exists.
+    static SDL_Window* MessageBoxParent();
 
     // A hidden window with the client size given; nullptr with a reason on failure.
     static std::unique_ptr<PlatformWindow> Create(const std::string& title, int width, int height,
@@ -28,6 +32,8 @@ public:
     void SetStyle(bool bordered, bool resizable);
     // Full screen at the desktop size (no mode change).
     void SetFullScreenDesktop();
+    // The desktop size of the display the window is on; false when it cannot be read.
+    bool DisplaySize(int& width, int& height) const;
     // Windowed with this client size, centred on the desktop.
     void SetWindowed(int width, int height);
     void SetTitle(const std::string& title);

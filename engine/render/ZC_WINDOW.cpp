@@ -36,6 +36,8 @@ void ZC_WINDOW::SetMode(int width, int height, bool full, bool keep) {
     keepAspect = keep;
     if (platform_) {
         if (fullScreen) {
+            // The desktop of the display the window is on, not always the first one.
+            platform_->DisplaySize(desktopWidth, desktopHeight);
             platform_->SetFullScreenDesktop();
         } else {
             ApplyWindowedStyle();

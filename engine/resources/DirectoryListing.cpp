@@ -44,6 +44,11 @@ bool MakeDirectories(const std::string& path) {
     return IsFolder(normal);
 }
 
+bool IsPathComponent(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return name.find_first_of("/\\") == std::string::npos;
+}
+
 void ListDirectory(const std::string& folder, int mode, const std::string& extension,
                    std::vector<std::string>& list) {
     std::error_code error;

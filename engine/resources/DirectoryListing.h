@@ -10,6 +10,9 @@ enum ListMode { kListFiles = 0, kListFolders = 1 };
 // Creates every missing folder along the path ("\" or "/" separators); true when it exists after.
 bool MakeDirectories(const std::string& path);
 
+// Whether the text is one folder or file name: not empty, not "." or "..", without "/" or "\\".
+bool IsPathComponent(const std::string& name);
+
 // Appends the names in folder that match "*." + extension ("*" matches every name), files only
 // (mode 0) or folders only (mode 1), never "." or "..", in listing order.
 void ListDirectory(const std::string& folder, int mode, const std::string& extension,

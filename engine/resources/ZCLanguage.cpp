@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/core/Instances.h"
+#include "engine/resources/DirectoryListing.h"
 #include "engine/resources/ZC_RESOURCE_REPOSITORY.h"
 #include "engine/resources/ZS_PATHS.h"
 
@@ -38,8 +39,7 @@ bool ZCLanguage::MountWithFallback(const std::string& language) {
 }
 
 bool IsLanguageName(const std::string& language) {
-    if (language.empty() || language == "." || language == "..") return false;
-    return language.find_first_of("/\\") == std::string::npos;
+    return IsPathComponent(language);
 }
 
 bool ZCLanguage::TryMount(const std::string& language) {

@@ -1,5 +1,8 @@
 #include "engine/resources/ZC_STRING_TABLE.h"
 
+#include <string_view>
+
+#include "engine/core/FatalLoadError.h"
 #include "engine/text/Utf8.h"
 
 namespace ZAR {
@@ -13,6 +16,19 @@ std::string CellValue(pugi::xml_node cell) {
     return data ? data.child_value() : "";
 }
 
+// Spreadsheet programs write the elements with a prefix ("ss:Row") bound to the same
+// namespace as the default one, so names are compared without it.
+bool HasLocalName(pugi::xml_node node, std::string_view name) {
+    std::string_view full = node.name();
+    const size_t colon = full.rfind(':');
+    if (colon != std::string_view::npos) full.remove_prefix(colon + 1);
+    return node.type() == pugi::node_element && full == name;
+}
+
+pugi::xml_node ChildByLocalName(pugi::xml_node node, std::string_view name) {
+    return node.find_child([name](pugi::xml_node child) { return HasLocalName(child, name); });
+}
+
 pugi::xml_node NextElement(pugi::xml_node node) {
     for (node = node.next_sibling(); node; node = node.next_sibling()) {
         if (node.type() == pugi::node_element) return node;
@@ -23,7 +39,9 @@ pugi::xml_node NextElement(pugi::xml_node node) {
 }  // namespace
 
 pugi::xml_node FirstSpreadsheetRow(const pugi::xml_document& document) {
-    return document.child("Workbook").child("Worksheet").child("Table").child("Row");
+    pugi::xml_node node = ChildByLocalName(document, "Workbook");
+    for (const char* name : {"Worksheet", "Table", "Row"}) node = ChildByLocalName(node, name);
+    return node;
 }
 
 void ZC_STRING_TABLE::LoadFromXml(pugi::xml_node firstRow) {
@@ -48,6 +66,10 @@ bool ZC_STRING_TABLE::LoadFromDocument(const pugi::xml_document& document) {
     if (!firstRow) return false;
     LoadFromXml(firstRow);
     return true;
+}
+
+void LoadStringTableOrFail(ZC_STRING_TABLE& table, const pugi::xml_document* strings) {
+    if (!strings || !table.LoadFromDocument(*strings)) FatalLoadError("strings.xml");
 }
 
 const StringEntry* ZC_STRING_TABLE::FindEntry(const std::string& key) const {

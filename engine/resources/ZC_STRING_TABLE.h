@@ -46,7 +46,12 @@ private:
     size_t entryCount_ = 0;
 };
 
-// The first row of a spreadsheet document; empty when it has none.
+// The first row of a spreadsheet document (Workbook, Worksheet, Table, Row, by local name, so
+// "ss:Row" counts); empty when it has none.
 pugi::xml_node FirstSpreadsheetRow(const pugi::xml_document& document);
+
+// Start-up: reads the table from the selected language's "strings.xml"; no document, or one
+// without rows, is the fatal load error "strings.xml" (a game that shows keys is no game).
+void LoadStringTableOrFail(ZC_STRING_TABLE& table, const pugi::xml_document* strings);
 
 }  // namespace ZAR

@@ -8,6 +8,7 @@
 #include "engine/scene/ZCBot_GuiShow.h"
 #include "engine/scene/ZCBot_Move.h"
 #include "engine/scene/ZCBot_MoveLoop.h"
+#include "engine/text/DescriptionWarning.h"
 #include "engine/text/NumberText.h"
 #include "engine/text/TextUtils.h"
 
@@ -65,6 +66,7 @@ int32_t CreateBotsFromDescription(const ZCPropertyMap& description, BotTargets& 
     }
     if (type == "show") return AddFadeBots<ZCBot_GuiShow>(description, targets, into, type);
     if (type == "hide") return AddFadeBots<ZCBot_GuiHide>(description, targets, into, type);
+    WarnDescription("bot", "type", "\"" + type + "\" is not a bot type; no bot starts");
     return 0;
 }
 

@@ -5,6 +5,14 @@
 
 namespace ZAR {
 
+ZS_VECTOR3 BotDescriptionPoint(const ZCPropertyMap& description, const char* key) {
+    ZS_VECTOR3 point;
+    if (!description.Find(key)) return point;
+    const std::string text = description.GetString(key);
+    if (!DescriptionNumbers(text, 3, "bot", key).empty()) point.Parse(text);
+    return point;
+}
+
 ZCBot_Move::ZCBot_Move(ZS_TRANSFORM3* target, const ZS_VECTOR3& begin, const ZS_VECTOR3& end,
                        float time, float delay)
     : ZCBot(delay), begin(begin), end(end), time(time), target(target) {
@@ -17,12 +25,9 @@ ZCBot_Move::ZCBot_Move(ZS_TRANSFORM3* target, const ZS_VECTOR3& begin, const ZS_
 ZCBot_Move* ZCBot_Move::CreateFromProperties(const ZCPropertyMap& description,
                                              ZS_TRANSFORM3* target) {
     if (target == nullptr) return nullptr;
-    ZS_VECTOR3 begin;
-    ZS_VECTOR3 end;
-    begin.Parse(description.GetString("position_begin"));
-    end.Parse(description.GetString("position_end"));
-    return new ZCBot_Move(target, begin, end, description.GetFloat("time"),
-                          description.GetFloat("delay"));
+    return new ZCBot_Move(target, BotDescriptionPoint(description, "position_begin"),
+                          BotDescriptionPoint(description, "position_end"),
+                          description.GetFloat("time"), description.GetFloat("delay"));
 }
 
 int32_t ZCBot_Move::Update(float delta) {

@@ -8,6 +8,10 @@ namespace ZAR {
 
 class ZCPropertyMap;
 
+// A point "x y z" of a bot description: (0, 0, 0) without the key; a text of fewer than three
+// numbers keeps (0, 0, 0) and is reported on stderr.
+ZS_VECTOR3 BotDescriptionPoint(const ZCPropertyMap& description, const char* key);
+
 // Moves a transform's x and y from begin to end over its time; z is left alone.
 class ZCBot_Move : public ZCBot {
 public:

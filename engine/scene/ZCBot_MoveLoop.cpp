@@ -12,12 +12,10 @@ ZCBot_MoveLoop::ZCBot_MoveLoop(ZS_TRANSFORM3* target, const ZS_VECTOR3& begin,
 ZCBot_MoveLoop* ZCBot_MoveLoop::CreateFromProperties(const ZCPropertyMap& description,
                                                      ZS_TRANSFORM3* target) {
     if (target == nullptr) return nullptr;
-    ZS_VECTOR3 begin;
-    ZS_VECTOR3 end;
-    begin.Parse(description.GetString("position_begin"));
-    end.Parse(description.GetString("position_end"));
-    return new ZCBot_MoveLoop(target, begin, end, description.GetFloat("time"),
-                              description.GetFloat("delay_step"), description.GetFloat("delay"));
+    return new ZCBot_MoveLoop(target, BotDescriptionPoint(description, "position_begin"),
+                              BotDescriptionPoint(description, "position_end"),
+                              description.GetFloat("time"), description.GetFloat("delay_step"),
+                              description.GetFloat("delay"));
 }
 
 void ZCBot_MoveLoop::StartLeg(const ZS_VECTOR3& from, float legDelay) {

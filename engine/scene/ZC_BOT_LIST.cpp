@@ -18,7 +18,8 @@ private:
 };
 
 ZC_BOT_LIST::~ZC_BOT_LIST() {
-    for (ZC_BASE* object : entries_) delete object;
+    for (ZC_BASE* object : entries_)
+        if (!IsBorrowed(object)) delete object;
     for (ZC_BASE* object : deferred_) delete object;
 }
 
@@ -26,6 +27,23 @@ void ZC_BOT_LIST::Add(ZC_BASE* object) {
     if (object == nullptr) return;
     entries_.push_back(object);
     ++liveCount_;
+}
+
+void ZC_BOT_LIST::AddBorrowed(ZC_BASE* object) {
+    if (object == nullptr) return;
+    Add(object);
+    borrowed_.push_back(object);
+}
+
+bool ZC_BOT_LIST::IsBorrowed(const ZC_BASE* object) const {
+    return object != nullptr &&
+           std::find(borrowed_.begin(), borrowed_.end(), object) != borrowed_.end();
+}
+
+// Drops one borrowed mark of an object that leaves the list.
+void ZC_BOT_LIST::Forget(const ZC_BASE* object) {
+    const auto found = std::find(borrowed_.begin(), borrowed_.end(), object);
+    if (found != borrowed_.end()) borrowed_.erase(found);
 }
 
 bool ZC_BOT_LIST::PassesFilter(int32_t mode, uint8_t level, int32_t threshold) {
@@ -68,7 +86,10 @@ void ZC_BOT_LIST::Discard(size_t index) {
     entries_[index] = nullptr;
     holes_ = true;
     --liveCount_;
-    if (IsRunning(object)) {
+    if (IsBorrowed(object)) {
+        Forget(object);
+        object->listWord = 0;
+    } else if (IsRunning(object)) {
         deferred_.push_back(object);
     } else {
         delete object;
@@ -145,6 +166,7 @@ bool ZC_BOT_LIST::Remove(ZC_BASE* object) {
     }
     --liveCount_;
     if (current_ == object) current_ = nullptr;
+    Forget(object);
     object->listWord = 0;
     return true;
 }
@@ -155,7 +177,14 @@ void ZC_BOT_LIST::DeleteAll() {
         doomed.swap(entries_);
         liveCount_ = 0;
         current_ = nullptr;
-        for (ZC_BASE* object : doomed) delete object;
+        for (ZC_BASE* object : doomed) {
+            if (IsBorrowed(object)) {
+                object->listWord = 0;
+            } else {
+                delete object;
+            }
+        }
+        borrowed_.clear();
         return;
     }
     for (size_t i = 0; i < entries_.size(); ++i) {

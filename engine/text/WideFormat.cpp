@@ -1,6 +1,8 @@
 #include "engine/text/WideFormat.h"
 
+#include <algorithm>
 #include <cwchar>
+#include <iterator>
 #include <string>
 
 namespace ZAR {
@@ -57,6 +59,56 @@ std::wstring Pad(std::wstring text, size_t width, wchar_t fill) {
     return std::wstring(padding, fill) + text;
 }
 
+// Fields come from data: a width or precision past these limits is held at them, so no
+// format can ask for a huge text or overflow while its digits are read.
+constexpr size_t kMaxWidth = 256;
+constexpr size_t kMaxPrecision = 64;
+
+size_t ReadCount(const wchar_t*& p, size_t limit) {
+    size_t count = 0;
+    for (; *p >= L'0' && *p <= L'9'; ++p)
+        count = std::min(limit, count * 10 + static_cast<size_t>(*p - L'0'));
+    return count;
+}
+
+// One conversion after its "%": an optional 0 flag, a width, a precision, an "l", then the
+// letter (0 when the format ends first). Leaves p after the letter.
+struct Spec {
+    bool zero = false;
+    size_t width = 0;
+    bool hasPrecision = false;
+    size_t precision = 0;
+    wchar_t letter = 0;
+};
+
+Spec ReadSpec(const wchar_t*& p) {
+    Spec spec;
+    if (*p == L'0') spec.zero = true, ++p;
+    spec.width = ReadCount(p, kMaxWidth);
+    spec.hasPrecision = *p == L'.';
+    if (spec.hasPrecision) ++p;
+    spec.precision = ReadCount(p, kMaxPrecision);
+    if (*p == L'l') ++p;
+    spec.letter = *p;
+    if (spec.letter != 0) ++p;
+    return spec;
+}
+
+bool IsConversion(wchar_t letter) {
+    return letter == L'd' || letter == L'i' || letter == L's' || letter == L'f';
+}
+
+// "%f" through the C library with the bounded fields: the text of any double fits.
+std::wstring FormatFloat(double value, const Spec& spec) {
+    std::wstring conversion = spec.zero ? L"%0" : L"%";
+    if (spec.width > 0) conversion += std::to_wstring(spec.width);
+    if (spec.hasPrecision) conversion += L"." + std::to_wstring(spec.precision);
+    conversion += L'f';
+    wchar_t text[kMaxWidth + kMaxPrecision + 400];
+    const int n = std::swprintf(text, std::size(text), conversion.c_str(), value);
+    return n > 0 ? std::wstring(text, static_cast<size_t>(n)) : std::wstring();
+}
+
 }  // namespace
 
 int FormatWideV(wchar_t* buffer, size_t capacity, const wchar_t* format, const FormatArg* args,
@@ -72,25 +124,17 @@ int FormatWideV(wchar_t* buffer, size_t capacity, const wchar_t* format, const F
             out.Put(*p++);
             continue;
         }
-        const wchar_t* start = p++;
+        ++p;
         if (*p == L'%') {
             out.Put(*p++);
             continue;
         }
         const size_t conversionStart = out.Length();
-        bool zero = false;
-        if (*p == L'0') zero = true, ++p;
-        size_t width = 0;
-        while (*p >= L'0' && *p <= L'9') width = width * 10 + static_cast<size_t>(*p++ - L'0');
-        if (width > 256) width = 256;
-        if (*p == L'.') {
-            ++p;
-            while (*p >= L'0' && *p <= L'9') ++p;
-        }
-        if (*p == L'l') ++p;
-        const wchar_t letter = *p;
+        const Spec spec = ReadSpec(p);
+        const bool zero = spec.zero;
+        const size_t width = spec.width;
+        const wchar_t letter = spec.letter;
         if (letter == 0) break;
-        ++p;
         if (letter == L'd' || letter == L'i') {
             if (next >= count || !args[next].IsInt()) {
                 out.Truncate(conversionStart);
@@ -110,16 +154,27 @@ int FormatWideV(wchar_t* buffer, size_t capacity, const wchar_t* format, const F
                 out.Truncate(conversionStart);
                 return 0;
             }
-            std::wstring spec(start, p);
-            if (spec.size() > 31) spec = L"%f";
-            wchar_t text[64];
-            const int n = std::swprintf(text, 64, spec.c_str(), args[next++].Double());
-            if (n > 0) cut = !out.Put(std::wstring(text, static_cast<size_t>(n < 63 ? n : 63)));
+            cut = !out.Put(FormatFloat(args[next++].Double(), spec));
         } else {
             out.Put(letter);
         }
     }
     return (*p || cut) ? -1 : static_cast<int>(out.Length());
+}
+
+std::wstring FormatConversions(const std::wstring& format) {
+    std::wstring letters;
+    const wchar_t* p = format.c_str();
+    while (*p) {
+        if (*p++ != L'%') continue;
+        if (*p == L'%') {
+            ++p;
+            continue;
+        }
+        const Spec spec = ReadSpec(p);
+        if (IsConversion(spec.letter)) letters += spec.letter;
+    }
+    return letters;
 }
 
 std::wstring FormatWideString(const std::wstring& format, std::initializer_list<FormatArg> args) {

@@ -32,8 +32,9 @@ private:
     std::variant<int32_t, double, std::wstring> value_;
 };
 
-// The engine's wide formatter: %d %i %s %f with an optional 0 flag and width ("%%" writes
-// "%", any other letter is copied). Writes at most capacity - 1 characters and a 0.
+// The engine's wide formatter: %d %i %s %f with an optional 0 flag, width and precision
+// ("%%" writes "%", any other letter is copied). Widths are held at 256 and precisions at 64,
+// since formats come from data. Writes at most capacity - 1 characters and a 0.
 // Returns the number written, -1 when the buffer filled before the format ended, 0 when the
 // capacity is 0, the format is missing, or a conversion has no matching argument (the
 // buffer then ends where that conversion began).
@@ -44,6 +45,10 @@ inline int FormatWide(wchar_t* buffer, size_t capacity, const wchar_t* format,
                       std::initializer_list<FormatArg> args = {}) {
     return FormatWideV(buffer, capacity, format, args.begin(), args.size());
 }
+
+// The conversion letters of a format in order, as the formatter reads them ("+%d of %s" gives
+// "ds"; "%%" and letters it copies are not conversions).
+std::wstring FormatConversions(const std::wstring& format);
 
 // Convenience: the formatted text (at most 1023 characters).
 std::wstring FormatWideString(const std::wstring& format, std::initializer_list<FormatArg> args);

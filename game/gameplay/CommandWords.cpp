@@ -74,6 +74,12 @@ std::vector<ZAR::ZS_VECTOR2i> ParsePlaces(const std::string& text) {
     return places;
 }
 
+std::optional<int32_t> ParseWholeNumber(const std::string& text) {
+    int32_t value = 0;
+    if (!WholeInt(text, value)) return std::nullopt;
+    return value;
+}
+
 std::optional<float> ParseSeconds(const std::string& text) {
     if (text.empty() || text.find_first_of(" \t") != std::string::npos) return std::nullopt;
     std::istringstream in(text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ bool HasWordCount(const CommandWords& words, size_t least, size_t most);
 std::optional<ZAR::ZS_VECTOR2i> ParsePlace(const std::string& text);
 // Places separated by "|"; a piece that is not a place is left out with a line on stderr.
 std::vector<ZAR::ZS_VECTOR2i> ParsePlaces(const std::string& text);
+
+// A whole number written in full ("12", "-2"); none for anything else ("", "1.5", "3x").
+std::optional<int32_t> ParseWholeNumber(const std::string& text);
 
 // A number written in full ("1.5", "-2", "0"); none for anything else.
 std::optional<float> ParseSeconds(const std::string& text);

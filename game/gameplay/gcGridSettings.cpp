@@ -8,6 +8,9 @@
 
 namespace {
 
+// Transparent white: the hint stays invisible until one flies.
+constexpr uint32_t kHiddenHint = 0x00FFFFFF;
+
 bool Fail(const char* what) {
     std::fprintf(stderr, "level settings: %s\n", what);
     return false;
@@ -69,6 +72,34 @@ void gcGridSettings::Derive() {
     cornerY = gameplay::BoardCorner(position.y, boardHeight);
     originX = gameplay::BoardOrigin(cornerX, blockShift.x);
     originY = gameplay::BoardOrigin(cornerY, blockShift.y);
+}
+
+bool gcGridSettings::LoadEffects(const pugi::xml_node& effects, const ZAR::ZC_FONT_LIBRARY* fonts) {
+    if (!effects) {
+        std::fprintf(stderr, "effects: no document element\n");
+        return false;
+    }
+    for (const pugi::xml_node& node : effects.child("animations").children()) {
+        if (node.type() != pugi::node_element) continue;
+        const std::string name = node.attribute("name").as_string();
+        ZAR::G_ANIMATION animation;
+        if (name.empty() || !animation.Load(node)) {
+            std::fprintf(stderr,
+                         "effects: the animation <%s name=\"%s\"> needs a name and an "
+                         "\"ANIMATION\"; left out\n",
+                         node.name(), name.c_str());
+            continue;
+        }
+        ZAR::G_ANIMATION& stored = effectsAnimations[name];
+        stored = animation;
+        stored.AcquireTexture();
+    }
+    if (!selectionNumberStyle.Load(effects.child("font_selected"), fonts))
+        std::fprintf(stderr, "effects: \"font_selected\" names no font of the fonts list\n");
+    effectsSettings.LoadFromXml(effects.child("settings"));
+    if (const auto hint = effectsAnimations.find("hint"); hint != effectsAnimations.end())
+        hint->second.SetQuadColor(kHiddenHint);
+    return true;
 }
 
 const ZAR::G_ANIMATION* gcGridSettings::FindAnimation(const std::string& name) const {

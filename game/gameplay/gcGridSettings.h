@@ -11,6 +11,10 @@
 #include "engine/graphics/G_SPRITE.h"
 #include "engine/graphics/ZS_TEXT_STYLE.h"
 
+namespace ZAR {
+class ZC_FONT_LIBRARY;
+}
+
 // The running level's settings, read from the level file's "settings" element, and the holder
 // of the effects file's animations, settings and selection number style.
 struct gcGridSettings {
@@ -23,10 +27,18 @@ struct gcGridSettings {
     // The derived values (blocks, board size, corner, origin) from the read ones.
     void Derive();
 
+    // The effects file's share of the settings: each "animations" child by its "name" (an
+    // existing one replaced) with its texture, the "font_selected" style, the "settings"
+    // list; the "hint" animation is made transparent until a hint flies. An animation without
+    // a name or an "ANIMATION" is left out with a line on stderr. False without an element.
+    bool LoadEffects(const pugi::xml_node& effects, const ZAR::ZC_FONT_LIBRARY* fonts);
+
     // The effects animation of that name, or none.
     const ZAR::G_ANIMATION* FindAnimation(const std::string& name) const;
     // The effects setting "open_delay"; 0 when missing.
     float OpenDelay() const { return effectsSettings.GetFloat("open_delay"); }
+    // The effects setting "end_level_time", the win sweep's seconds; 0 when missing.
+    float EndLevelTime() const { return effectsSettings.GetFloat("end_level_time"); }
 
     ZAR::ZS_VECTOR2i cellSize;
     ZAR::ZS_VECTOR2i blockShift;

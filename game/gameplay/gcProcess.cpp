@@ -4,18 +4,18 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/core/FatalLoadError.h"
 #include "engine/core/Instances.h"
-#include "engine/text/NumberText.h"
 #include "engine/core/Random.h"
 #include "engine/core/ZCPropertyMap.h"
-#include "engine/render/ZS_INPUT_STATE.h"
 #include "engine/graphics/SceneResources.h"
 #include "engine/graphics/ZC_FONT.h"
+#include "engine/render/ZS_INPUT_STATE.h"
 #include "engine/scene/gBroadcaster.h"
+#include "engine/text/NumberText.h"
 #include "game/gameplay/BoardEffectBots.h"
 #include "game/gameplay/BoardGeometry.h"
 #include "game/gameplay/GameplayEvents.h"
+#include "game/gameplay/GameplayFiles.h"
 #include "game/gameplay/ShuffleRandom.h"
 #include "game/gameplay/gcCommand_Open.h"
 #include "game/gameplay/gcGridSettings.h"
@@ -71,9 +71,7 @@ bool gcProcess::Load(const pugi::xml_node& elements) {
 }
 
 bool gcProcess::LoadNumbersConfig() {
-    const std::string name = gameplaySettings_ ? gameplaySettings_->GetString(kNumbersKey) : "";
-    pugi::xml_document* document = ZAR::AcquireSceneXml(name);
-    if (!document) ZAR::FatalLoadError(std::string("gameplay.") + kNumbersKey);
+    pugi::xml_document* document = gameplay::AcquireGameplayFile(gameplaySettings_, kNumbersKey);
     const pugi::xml_node root = document->document_element();
     const bool left = leftPanel.Load(root.child("numbersLeft"), settings->blockShift.y,
                                      settings->cellSize.y, settings->grid.y, settings->blockSize.y);
@@ -88,7 +86,7 @@ bool gcProcess::LoadNumbersConfig() {
         std::fprintf(stderr,
                      "\"%s\": \"numbersLeft\" and \"numbersUp\" need \"font\", "
                      "\"font_color\", \"font_cross\", \"interval\" and \"shift_first\"\n",
-                     name.c_str());
+                     gameplaySettings_->GetString(kNumbersKey).c_str());
     return left && top;
 }
 

@@ -103,6 +103,7 @@ bool ZCPlayerManager::LoadDocument(const std::string& path, pugi::xml_document& 
 
 bool ZCPlayerManager::LoadPlayers(const std::string& settingsFolder) {
     saveRefused_ = false;
+    playersRead_ = true;
     pugi::xml_document document;
     if (!LoadDocument(FilePath(settingsFolder, kFileName), document)) {
         if (delegate_) delegate_->OnPlayersLoaded(this);
@@ -137,7 +138,8 @@ std::string ZCPlayerManager::WritePlayersXml() const {
 bool ZCPlayerManager::SavePlayers(const std::string& settingsFolder) const {
     const std::string path = FilePath(settingsFolder, kFileName);
     if (saveRefused_) {
-        std::cerr << path << ": not saved: the file that is there could not be read or kept aside\n";
+        std::cerr << path
+                  << ": not saved: the file that is there could not be read or kept aside\n";
         return false;
     }
     if (!ZAR::MakeDirectories(settingsFolder)) {

@@ -43,6 +43,9 @@ public:
     // (when it cannot be moved, saving stays refused for the run). The delegate hears
     // OnPlayersLoaded in every case.
     bool LoadPlayers(const std::string& settingsFolder);
+    // Whether LoadPlayers has run: before it the list is not the player's, and writing it would
+    // replace the saved profiles.
+    bool PlayersRead() const { return playersRead_; }
     // Writes every profile to "players.xml" of the settings folder (created when missing),
     // atomically. False, with a line on stderr, when it could not be written.
     bool SavePlayers(const std::string& settingsFolder) const;
@@ -58,4 +61,5 @@ private:
     std::vector<std::unique_ptr<ZCPlayer>> players_;
     ZIPlayerManagerDelegate* delegate_ = nullptr;
     bool saveRefused_ = false;
+    bool playersRead_ = false;
 };

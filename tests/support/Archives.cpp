@@ -52,14 +52,23 @@ Bytes RawDeflate(const Bytes& plain) {
     return out;
 }
 
+// The entry's data as it is stored: deflated (perhaps cut short) or as it stands.
+Bytes Body(const ZipEntry& entry) {
+    if (!entry.deflate) return entry.bytes;
+    Bytes body = RawDeflate(entry.bytes);
+    body.resize(body.size() > entry.cutDeflate ? body.size() - entry.cutDeflate : 0);
+    return body;
+}
+
 // Debian's minizip writes the encrypted flag but not the encryption, so an encrypted entry is
 // made here and written raw.
 Bytes EncryptedData(const ZipEntry& entry, uLong crc) {
-    const Bytes body = entry.deflate ? RawDeflate(entry.bytes) : entry.bytes;
+    const Bytes body = Body(entry);
     ZipEncryptor encryptor(entry.password);
     Bytes out;
     for (int i = 0; i < 11; ++i) out.push_back(encryptor.Encrypt(static_cast<uint8_t>(i * 37)));
-    out.push_back(encryptor.Encrypt(static_cast<uint8_t>(crc >> 24)));
+    const uint32_t check = entry.dataDescriptor ? entry.dosDate >> 8 : crc >> 24;
+    out.push_back(encryptor.Encrypt(static_cast<uint8_t>(check)));
     for (uint8_t b : body) out.push_back(encryptor.Encrypt(b));
     return out;
 }
@@ -72,18 +81,22 @@ void WriteZip(const fs::path& path, const std::vector<ZipEntry>& entries) {
     if (!zip) throw std::runtime_error("cannot create " + path.string());
     for (const ZipEntry& entry : entries) {
         zip_fileinfo info{};
+        info.dosDate = entry.dosDate;
         const uLong crc = crc32(0, entry.bytes.data(), static_cast<uInt>(entry.bytes.size()));
         const int method = entry.deflate ? Z_DEFLATED : 0;
         const bool encrypted = !entry.password.empty();
-        const Bytes data = encrypted ? EncryptedData(entry, crc) : entry.bytes;
-        const int opened = zipOpenNewFileInZip4_64(
-            zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, method,
-            Z_DEFAULT_COMPRESSION, encrypted ? 1 : 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
-            nullptr, 0, 0, encrypted ? 1 : 0, 0);
+        // Encrypted or damaged data is made here and written raw.
+        const bool raw = encrypted || entry.cutDeflate > 0;
+        const Bytes data = encrypted ? EncryptedData(entry, crc) : raw ? Body(entry) : entry.bytes;
+        const int flags = (encrypted ? 1 : 0) | (entry.dataDescriptor ? 8 : 0);
+        const int opened =
+            zipOpenNewFileInZip4_64(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                    method, Z_DEFAULT_COMPRESSION, raw ? 1 : 0, -MAX_WBITS,
+                                    DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, 0, flags, 0);
         const int written =
             zipWriteInFileInZip(zip, data.data(), static_cast<unsigned>(data.size()));
-        const int closed = encrypted ? zipCloseFileInZipRaw64(zip, entry.bytes.size(), crc)
-                                     : zipCloseFileInZip(zip);
+        const int closed =
+            raw ? zipCloseFileInZipRaw64(zip, entry.bytes.size(), crc) : zipCloseFileInZip(zip);
         if (opened != ZIP_OK || written != ZIP_OK || closed != ZIP_OK) {
             zipClose(zip, nullptr);
             throw std::runtime_error("cannot write " + entry.name);

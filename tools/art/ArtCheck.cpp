@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -24,10 +25,65 @@ pugi::xml_node FirstElement(const pugi::xml_document& doc) {
     return {};
 }
 
+// Whether any pixel along one side of a frame is not fully clear.
+bool SideHasInk(const RgbaPixels& picture, unsigned x0, unsigned y0, unsigned w, unsigned h,
+                char side) {
+    const bool vertical = side == 'l' || side == 'r';
+    for (unsigned i = 0; i < (vertical ? h : w); ++i) {
+        const unsigned x = side == 'l' ? x0 : side == 'r' ? x0 + w - 1 : x0 + i;
+        const unsigned y = side == 't' ? y0 : side == 'b' ? y0 + h - 1 : y0 + i;
+        if (picture.Alpha(x, y) != 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-ArtCheck::ArtCheck(const fs::path& resources, std::ostream& report)
-    : resources_(resources), report_(report) {}
+bool ParseFrameGrid(const std::string& line, FrameGrid& grid) {
+    std::istringstream words(line);
+    grid = FrameGrid{};
+    if (!(words >> grid.file >> grid.columns >> grid.rows >> grid.frames)) return false;
+    if (grid.columns < 1 || grid.rows < 1 || grid.frames < 1 ||
+        grid.frames > grid.columns * grid.rows)
+        return false;
+    for (std::string join; words >> join;) {
+        const auto colon = join.find(':');
+        if (colon == std::string::npos || colon == 0 || colon + 1 == join.size()) return false;
+        const std::string sides = join.substr(colon + 1);
+        if (sides.find_first_not_of("lrtb") != std::string::npos) return false;
+        int frame = -1;
+        std::istringstream number(join.substr(0, colon));
+        if (!(number >> frame) || !number.eof() || frame < 0 || frame >= grid.frames) return false;
+        grid.joins[frame] = sides;
+    }
+    return true;
+}
+
+std::vector<std::string> FrameFaults(const RgbaPixels& picture, const FrameGrid& grid) {
+    std::vector<std::string> faults;
+    if (picture.width % grid.columns || picture.height % grid.rows) {
+        faults.push_back(std::to_string(picture.width) + "x" + std::to_string(picture.height) +
+                         " does not split into its grid");
+        return faults;
+    }
+    const unsigned w = picture.width / grid.columns;
+    const unsigned h = picture.height / grid.rows;
+    static const std::pair<char, const char*> kSides[] = {
+        {'l', "left"}, {'r', "right"}, {'t', "top"}, {'b', "bottom"}};
+    for (int k = 0; k < grid.frames; ++k) {
+        const auto join = grid.joins.find(k);
+        for (const auto& [side, name] : kSides) {
+            if (join != grid.joins.end() && join->second.find(side) != std::string::npos) continue;
+            if (SideHasInk(picture, (k % grid.columns) * w, (k / grid.columns) * h, w, h, side))
+                faults.push_back("frame " + std::to_string(k) + " has ink on its " + name +
+                                 " edge");
+        }
+    }
+    return faults;
+}
+
+ArtCheck::ArtCheck(const fs::path& resources, std::ostream& report, const fs::path& frameList)
+    : resources_(resources), report_(report), frameList_(frameList) {}
 
 bool ArtCheck::Run() {
     CheckEdges();
@@ -35,6 +91,7 @@ bool ArtCheck::Run() {
     CheckLoadingScreen();
     CheckAllPictures();
     CheckPackPictures();
+    if (!frameList_.empty()) CheckFrames();
     report_ << "art: " << checked_ << " pictures checked" << (ok_ ? "" : ", with failures") << "\n";
     return ok_;
 }
@@ -180,6 +237,31 @@ void ArtCheck::CheckPackPictures() {
                 CheckNamedPicture(where, param.node().attribute("value").value());
             }
         }
+    }
+}
+
+void ArtCheck::CheckFrames() {
+    std::ifstream in(frameList_);
+    if (!in) return Fail(frameList_.string() + ": cannot read");
+    int lineNumber = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNumber;
+        if (line.empty() || line[0] == '#') continue;
+        FrameGrid grid;
+        const std::string where =
+            frameList_.filename().string() + " line " + std::to_string(lineNumber);
+        if (!ParseFrameGrid(line, grid)) {
+            Fail(where + ": not \"file columns rows frames [frame:sides ...]\"");
+            continue;
+        }
+        RgbaPixels picture;
+        std::string error;
+        if (!ReadRgbaPng(resources_ / grid.file, picture, error)) {
+            Fail(grid.file + ": " + error);
+            continue;
+        }
+        ++checked_;
+        for (const std::string& fault : FrameFaults(picture, grid)) Fail(grid.file + ": " + fault);
     }
 }
 

@@ -20,12 +20,19 @@ REPO = HERE.parent.parent
 sys.path.insert(0, str(HERE))
 sys.dont_write_bytecode = True  # keep the source tree clean
 
-from artgen import board, gui, inputs, progress, scenes, screens, widgets  # noqa: E402
+from artgen import board  # noqa: E402
+from artgen import gui  # noqa: E402
+from artgen import inputs  # noqa: E402
+from artgen import progress  # noqa: E402
+from artgen import scenes  # noqa: E402
+from artgen import screens  # noqa: E402
+from artgen import widgets  # noqa: E402
 from artgen import style as S  # noqa: E402
 from artgen import windows  # noqa: E402
 
 RESOURCES = REPO / "Resources"
 SVG_DIR = HERE / "svg"
+FRAMES = HERE / "frames.txt"
 DOC = REPO / "docs" / "art.md"
 MAIN = "data/share/main"
 
@@ -38,6 +45,9 @@ class Art:
     grid: tuple = (1, 1)      # columns, rows of a frame grid
     frames: int = 1
     anim: dict = field(default_factory=dict)  # suggested "ANIMATION" attributes
+    # Frames whose ink meets a neighbouring piece on purpose, and on which sides ("l", "r", "t",
+    # "b"): every other frame side keeps a clear ring (style.FRAME_PAD).
+    joins: dict = field(default_factory=dict)
 
     @property
     def resource(self):
@@ -87,10 +97,8 @@ def manifest():
             "clue bar \"stick\": the line between cells, as on the blocks (give it a SIZE)"),
         Art(f"{b}/clue_stick_block.png", lambda: board.flat(2, 16, S.INK_SOFT),
             "clue bar \"stickBlock\": the line between blocks (give it a SIZE)"),
-        Art(f"{b}/highlight_h.png", lambda: board.flat(8, 8, S.TEAL, 0.16),
-            "highlight \"horisontal\" band: tiles over the row"),
-        Art(f"{b}/highlight_v.png", lambda: board.flat(8, 8, S.TEAL, 0.16),
-            "highlight \"vertical\" band: tiles over the column"),
+        Art(f"{b}/highlight.png", lambda: board.flat(8, 8, S.TEAL, 0.16),
+            "highlight \"horisontal\" and \"vertical\" bands: tiles over the row and the column"),
         Art(f"{b}/error_marker.png", board.error_marker,
             "error panel \"sprite\": one error, pops in once", (8, 1), 8,
             dict(loop="0", reverese="1", fps="24")),
@@ -147,7 +155,8 @@ def manifest():
             "simple slider PROGRESS: empty track left half, filled right half", (2, 1), 2),
         Art(f"{g}/slider_knob.png", gui.slider_knob, "simple slider RUNNER"),
         Art(f"{g}/slider13.png", gui.slider13,
-            "SLIDER13: minus x3, plus x3, thumb x3, start cap, body, end cap, fill", (13, 1), 13),
+            "SLIDER13: minus x3, plus x3, thumb x3, start cap, body, end cap, fill", (13, 1), 13,
+            joins={9: "r", 10: "tb", 11: "l", 12: "tb"}),
         Art(f"{g}/progress.png", lambda: gui.two_halves(320, 24, S.PAPER_SHADE, S.GREEN),
             "progress bar: empty bar left half, full bar right half", (2, 1), 2),
         Art(f"{g}/page_dots.png", gui.page_dots,
@@ -170,7 +179,8 @@ def manifest():
             "LISTBOX LIST_TEXTURE: under the selected row"),
         Art(f"{g}/list_scroll_bar.png", inputs.list_scroll_bar,
             "LISTBOX SLIDER12_TEXTURE: named, never drawn (the list does not scroll); up x3, "
-            "down x3, thumb x3, top cap, body, bottom cap", (12, 1), 12),
+            "down x3, thumb x3, top cap, body, bottom cap", (12, 1), 12,
+            joins={6: "tb", 7: "tb", 8: "tb", 9: "b", 10: "tb", 11: "t"}),
     ]
 
     arts += [
@@ -209,7 +219,8 @@ def manifest():
         Art(f"{ld}/loading.png", scenes.loading_animation, "loading screen animation",
             (8, 1), 8, dict(loop="1", fps="10")),
         Art(f"{ld}/splash_01.png", scenes.splash_emblem, "first splash: a solved heart puzzle"),
-        Art(f"{ld}/splash_02.png", scenes.splash_logo, "second splash: the logo"),
+        Art(f"{ld}/splash_02.png", scenes.splash_pencil,
+            "second splash: a pencil filling in a puzzle"),
     ]
 
     e = f"{MAIN}/edge"
@@ -228,10 +239,14 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
+def svg_path_of(art):
+    path = SVG_DIR / (art.path[len(MAIN) + 1:] if art.path.startswith(MAIN) else art.path)
+    return path.with_suffix(".svg")
+
+
 def render(art):
     doc = art.make()
-    svg_path = SVG_DIR / (art.path[len(MAIN) + 1:] if art.path.startswith(MAIN) else art.path)
-    svg_path = svg_path.with_suffix(".svg")
+    svg_path = svg_path_of(art)
     svg_path.parent.mkdir(parents=True, exist_ok=True)
     svg_path.write_text(doc.text())
     png_path = RESOURCES / art.path
@@ -306,6 +321,33 @@ def write_descriptions(by_path):
         "</screen_loading>\n")
 
 
+def frames_text(arts):
+    """The frame grids for the art check: one line per picture of more than one frame."""
+    lines = ["# Frame grids of the art, written by tools/art/make_art.py and read by art_check:",
+             "# file under Resources/, columns, rows, frames, then frame:sides for frames whose",
+             "# ink meets a neighbouring piece on those sides (l r t b); every other side of every",
+             f"# frame keeps a clear ring of {S.FRAME_PAD} pixel."]
+    for art in arts:
+        if art.frames <= 1:
+            continue
+        joins = "".join(f" {k}:{v}" for k, v in sorted(art.joins.items()))
+        lines.append(f"{art.path} {art.grid[0]} {art.grid[1]} {art.frames}{joins}")
+    return "\n".join(lines) + "\n"
+
+
+def remove_stale(arts):
+    """Pictures and sources left from art that the manifest no longer makes."""
+    pngs = {RESOURCES / a.path for a in arts}
+    svgs = {svg_path_of(a) for a in arts}
+    for path in sorted((RESOURCES / MAIN).rglob("*.png")):
+        if path not in pngs:
+            print(f"art: removing {path.relative_to(REPO)}, which nothing makes")
+            path.unlink()
+    for path in sorted(SVG_DIR.rglob("*.svg")):
+        if path not in svgs:
+            path.unlink()
+
+
 TABLE_BEGIN = "<!-- art-files:begin (written by tools/art/make_art.py) -->"
 TABLE_END = "<!-- art-files:end -->"
 
@@ -352,8 +394,13 @@ def main():
         else:
             sizes[art.path] = render(art)
         check(art, sizes[art.path])
-    if not args.check:
+    if args.check:
+        if not FRAMES.exists() or FRAMES.read_text() != frames_text(arts):
+            raise SystemExit(f"{FRAMES.relative_to(REPO)} is out of date: run make art")
+    else:
+        remove_stale(arts)
         write_descriptions({a.path: a for a in arts})
+        FRAMES.write_text(frames_text(arts))
         update_doc(arts, sizes)
     total = sum((RESOURCES / p).stat().st_size for p in paths)
     print(f"art: {len(arts)} pictures, {total / 1024:.0f} KiB of PNG")

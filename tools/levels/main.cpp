@@ -5,12 +5,14 @@
 //   levels solve <puzzle source file>...
 //   levels fix <puzzle source file>...     (solve, and propose cell changes for the unsolved)
 //   levels harder <puzzle source file>...  (propose cell changes that deepen solvable ones)
+//   levels sheet <png file> <puzzle source file>...  (every solution on one picture)
 #include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "tools/levels/BoardLayout.h"
+#include "tools/levels/ContactSheet.h"
 #include "tools/levels/GridSolver.h"
 #include "tools/levels/PackFolder.h"
 #include "tools/levels/PackSource.h"
@@ -34,6 +36,20 @@ std::string PuzzleTable(const std::vector<PuzzleReport>& puzzles) {
     for (const PuzzleReport& p : puzzles)
         out << "| " << p.pack << " | " << p.file << " | " << p.name << " | " << p.columns << "x"
             << p.rows << " | " << p.passes << " | " << p.steps << " |\n";
+    out << "\nMedian passes per pack:";
+    for (size_t first = 0; first < puzzles.size();) {
+        size_t end = first;
+        std::vector<int> passes;
+        while (end < puzzles.size() && puzzles[end].pack == puzzles[first].pack)
+            passes.push_back(puzzles[end++].passes);
+        std::sort(passes.begin(), passes.end());
+        size_t n = passes.size();
+        int twice = passes[(n - 1) / 2] + passes[n / 2];
+        out << (first ? ", " : " ") << puzzles[first].pack << " " << twice / 2
+            << (twice % 2 ? ".5" : "");
+        first = end;
+    }
+    out << ".\n";
     int mostRow = 0;
     int mostColumn = 0;
     for (const PuzzleReport& p : puzzles) {
@@ -263,18 +279,57 @@ int Solve(int count, char** files, bool fix, bool harder = false) {
     return unsolved == 0 ? 0 : 1;
 }
 
+// One row of tiles per source file, one tile per picture; see ContactSheet.h.
+int Sheet(const fs::path& png, int count, char** files) {
+    std::vector<PackSource> packs;
+    std::string error;
+    for (int i = 0; i < count; ++i) {
+        PackSource pack;
+        if (!ReadPackSource(files[i], pack, error)) {
+            std::cerr << "levels: " << error << "\n";
+            return 1;
+        }
+        packs.push_back(pack);
+    }
+    if (!WritePng(png, ContactSheet(packs), error)) {
+        std::cerr << "levels: " << error << "\n";
+        return 1;
+    }
+    for (const PackSource& pack : packs) {
+        std::cout << pack.folder << ":";
+        for (const Picture& picture : pack.pictures) std::cout << " " << picture.name << ";";
+        std::cout << "\n";
+    }
+    return 0;
+}
+
+constexpr const char* kUsage =
+    "usage: levels build <puzzle folder> <Resources folder> [<doc file>]\n"
+    "       levels check <Resources folder>\n"
+    "       levels solve <puzzle source file>...\n"
+    "       levels fix <puzzle source file>...\n"
+    "       levels harder <puzzle source file>...\n"
+    "       levels sheet <png file> <puzzle source file>...\n";
+
 int Usage() {
-    std::cerr << "usage: levels build <puzzle folder> <Resources folder> [<doc file>]\n"
-                 "       levels check <Resources folder>\n"
-                 "       levels solve <puzzle source file>...\n"
-                 "       levels fix <puzzle source file>...\n"
-                 "       levels harder <puzzle source file>...\n";
+    std::cerr << kUsage;
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (arg.size() > 1 && arg[0] == '-') {
+            std::cerr << "levels: unknown option " << arg << "\n";
+            return Usage();
+        }
+    }
     if (argc < 2) return Usage();
     std::string command = argv[1];
     if (command == "build" && (argc == 4 || argc == 5))
@@ -283,5 +338,6 @@ int main(int argc, char** argv) {
     if (command == "solve" && argc >= 3) return Solve(argc - 2, argv + 2, false);
     if (command == "fix" && argc >= 3) return Solve(argc - 2, argv + 2, true);
     if (command == "harder" && argc >= 3) return Solve(argc - 2, argv + 2, false, true);
+    if (command == "sheet" && argc >= 4) return Sheet(argv[2], argc - 3, argv + 3);
     return Usage();
 }

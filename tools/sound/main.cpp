@@ -7,22 +7,34 @@
 #include "tools/sound/SoundBuilder.h"
 #include "tools/sound/SoundCheck.h"
 
+namespace {
+
+constexpr const char* kUsage = "usage: make_sounds [--check] <Resources folder>\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
     bool checkOnly = false;
     std::string resources;
+    int folders = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
         if (arg == "--check") {
             checkOnly = true;
-        } else if (resources.empty()) {
-            resources = arg;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            std::cerr << "make_sounds: unknown option " << arg << "\n" << kUsage;
+            return 2;
         } else {
-            resources.clear();
-            break;
+            resources = arg;
+            ++folders;
         }
     }
-    if (resources.empty()) {
-        std::cerr << "usage: make_sounds [--check] <Resources folder>\n";
+    if (folders != 1) {
+        std::cerr << kUsage;
         return 2;
     }
     if (!checkOnly && !soundtool::BuildSounds(resources, std::cout)) return 1;

@@ -93,11 +93,17 @@ TEST_F(PropertyMapTest, EverySetterRewritesAllForms) {
 TEST_F(PropertyMapTest, XmlRoundTripKeepsTextAndReadsBooleans) {
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_string(
-        "<list><param key='a' value='true'/><x key='b' value='True'/><p key='c'/></list>"));
+        "<list><param key='a' value='true'/><x key='b' value='True'/><p key='c'/>"
+        "<param key='locked' value='false'/></list>"));
     map.SetString("keep", "me");
+    map.SetBool("locked", true);
     map.LoadFromXml(doc.child("list"));
     EXPECT_TRUE(map.GetBool("a"));
     EXPECT_EQ(map.GetString("a"), "1");
+    // The pack files say "false": a boolean false, not a text that reads as true.
+    EXPECT_FALSE(map.GetBool("locked"));
+    EXPECT_EQ(map.GetString("locked"), "0");
+    EXPECT_EQ(map.GetInt("locked"), 0);
     EXPECT_EQ(map.GetString("b"), "True");
     EXPECT_FALSE(ParseBool("True"));
     EXPECT_EQ(map.GetString("c"), "");
@@ -112,7 +118,7 @@ TEST_F(PropertyMapTest, XmlRoundTripKeepsTextAndReadsBooleans) {
     auto first = out.child("list").first_child();
     EXPECT_STREQ(first.name(), "param");
     EXPECT_STREQ(first.attribute("key").value(), "a");  // key order
-    EXPECT_EQ(back.Entries().size(), 4u);
+    EXPECT_EQ(back.Entries().size(), 5u);
 }
 
 TEST_F(PropertyMapTest, CopiesReportToTheirOwnCallback) {
@@ -165,6 +171,7 @@ TEST(NumberText, ParsesLikeAStreamAndPrintsLikeG) {
     EXPECT_EQ(FloatToString(2.0f), "2");
     EXPECT_EQ(FloatToString(1234567.0f), "1.23457e+06");
     EXPECT_EQ(ByteToString(0x1FF), "255");
-    EXPECT_TRUE(ParseBool("2"));
-    EXPECT_FALSE(ParseBool("0"));
+    for (const char* text : {"true", "2", "-1", " 1"}) EXPECT_TRUE(ParseBool(text)) << text;
+    for (const char* text : {"false", "0", "", "True", "yes", "0.9"})
+        EXPECT_FALSE(ParseBool(text)) << text;
 }

@@ -52,14 +52,35 @@ TEST(Loader, TheResultIsPublishedBeforeTheLoaderCountsAsFinished) {
         });
         ASSERT_NE(loader.Start(), nullptr);
         EXPECT_EQ(loader.Start(), loader.Start()) << "started once";
-        while (!loader.IsFinished()) {
-            const int32_t running = loader.ThreadExitCode();
-            EXPECT_EQ(running, ZC_LOADER::kStillActive);
-            Pause(1);
-        }
+        // "Not finished" says nothing of the exit code (the routine may return between two
+        // reads); "finished" means the result is there.
+        while (!loader.IsFinished()) Pause(1);
         EXPECT_EQ(GetLoaderThreadExitCode(&loader), code);
         EXPECT_EQ(loader.Progress(), 100);
     }
+}
+
+TEST(Loader, ManyShortLoadersPolledWithoutPauseNeverFinishWithoutTheirResult) {
+    int finishedWithoutResult = 0;
+    for (int i = 0; i < 300; ++i) {
+        static std::atomic<int32_t> s_code;
+        s_code = 1000 + i;
+        TestLoader loader([](ZC_LOADER* self) -> int32_t {
+            self->SetProgress(100);
+            const int32_t code = s_code.load();
+            for (int k = 0; k < 50; ++k) std::this_thread::yield();
+            return code;
+        });
+        loader.Start();
+        for (;;) {
+            const bool finished = loader.IsFinished();  // read first
+            const int32_t code = loader.ThreadExitCode();
+            if (!finished) continue;
+            if (code != 1000 + i) ++finishedWithoutResult;
+            break;
+        }
+    }
+    EXPECT_EQ(finishedWithoutResult, 0);
 }
 
 TEST(Loader, ARoutineThatNeverWritesOneHundredStillFinishes) {

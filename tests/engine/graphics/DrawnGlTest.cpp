@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -152,6 +153,7 @@ TEST_F(DrawnGlTest, LineOfTextInOneDrawCall) {
     ZC_FONT* body = library.Find("body");
     ASSERT_NE(body, nullptr);
     ZC_FONT* title = library.Find("title");
+    ASSERT_NE(title, nullptr);
 
     const std::wstring line =
         L"Nonograms: \u00c9t\u00e9 \u00fcber na\u00efve, \u041f\u0440\u0438\u0432\u0435\u0442! | "
@@ -164,16 +166,55 @@ TEST_F(DrawnGlTest, LineOfTextInOneDrawCall) {
     // The whole line sits in the batch as one draw of four vertices per glyph.
     EXPECT_EQ(device->BatchedVertexCount(), int(4 * glyphs));
     EXPECT_EQ(device->BatchedIndexCount(), int(6 * glyphs));
-    if (title) {
-        title->alignment = 4;
-        title->color = 0xffffd040;
-        title->DrawText(512.0f, 300.0f,
-                        L"Nonograms\n\u041d\u043e\u043d\u043e\u0433\u0440\u0430\u043c\u043c\u044b");
-    }
+    const std::wstring titleLines[] = {
+        L"Nonograms", L"\u041d\u043e\u043d\u043e\u0433\u0440\u0430\u043c\u043c\u044b"};
+    title->alignment = 4;
+    title->color = 0xffffd040;
+    title->DrawText(512.0f, 300.0f, titleLines[0] + L"\n" + titleLines[1]);
     body->color = 0xff80c0ff;
     body->alignment = 8;
+    const std::wstring stars = L"50%s \u2013 Stars: 75%";
     body->DrawFormat(1000.0f, 740.0f, L"%s: %d%%", {std::wstring(L"50%s \u2013 Stars"), 75});
     const FrameImage frame = CaptureFrame("drawn_text");
+
+    // The ink of one colour in a box: how much, and its left, right and bottom edges.
+    struct Ink {
+        int count = 0, left = 1 << 20, right = -1, bottom = -1;
+    };
+    auto inkIn = [&](int x0, int y0, int x1, int y1, bool (*colour)(uint32_t)) {
+        Ink ink;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                if (!colour(frame.Argb(x, y))) continue;
+                ++ink.count;
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+                ink.bottom = std::max(ink.bottom, y);
+            }
+        return ink;
+    };
+    auto yellow = [](uint32_t c) { return (c >> 16 & 0xff) > 128 && (c & 0xff) < 128; };
+    auto blue = [](uint32_t c) { return (c & 0xff) > 128 && (c >> 16 & 0xff) < 160; };
+    // Alignment 4: two lines about (512, 300), each centred by its own width.
+    const int titleLine = int(title->lineHeight);
+    for (int line = 0; line < 2; ++line) {
+        SCOPED_TRACE(line);
+        const int top = 300 - titleLine + line * titleLine;
+        const Ink ink = inkIn(0, top, 1024, top + titleLine, yellow);
+        const float half = float(title->MeasureLine(titleLines[line])) / 2.0f;
+        EXPECT_GT(ink.count, 500);
+        EXPECT_NEAR(ink.left, 512.0f - half, 6.0f);
+        EXPECT_NEAR(ink.right, 512.0f + half, 6.0f);
+    }
+    EXPECT_EQ(inkIn(0, 150, 1024, 300 - titleLine, yellow).count, 0);
+    EXPECT_EQ(inkIn(0, 300 + titleLine, 1024, 450, yellow).count, 0);
+    // Alignment 8: the formatted text ends at (1000, 740), its arguments never formats.
+    const Ink corner = inkIn(600, 700, 1024, 768, blue);
+    EXPECT_GT(corner.count, 200);
+    EXPECT_NEAR(corner.right, 1000.0f, 4.0f);
+    EXPECT_NEAR(corner.left, 1000.0f - float(body->MeasureLine(stars)), 6.0f);
+    EXPECT_LE(corner.bottom, 740);
+    EXPECT_GT(corner.bottom, 740 - int(body->lineHeight));
 
     // Ink inside the line's box, none above or below it.
     const float width = float(body->MeasureLine(line));

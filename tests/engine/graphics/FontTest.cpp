@@ -140,8 +140,11 @@ TEST_F(FontTest, VerbatimTextNeverReadsArguments) {
     // A name with "%s" in it, drawn as it stands.
     EXPECT_EQ(DrawText(L"%s")[0].vertexCount, 8);
     EXPECT_EQ(DrawText(L"A%sB")[0].vertexCount, 16);
-    // As a format without arguments the conversion ends the text: nothing is drawn.
-    EXPECT_TRUE(recording.Record([&] { font.DrawFormat(0, 0, L"%s"); }).empty());
+    // A conversion without its argument fails the whole format: not even the text before
+    // it is drawn.
+    for (const wchar_t* format : {L"%s", L"AB%s", L"A%d B", L"AB%f"})
+        EXPECT_TRUE(recording.Record([&] { font.DrawFormat(0, 0, format); }).empty()) << format;
+    EXPECT_TRUE(recording.Record([&] { font.DrawFormat(0, 0, L"AB%d", {L"A"}); }).empty());
     // Typed arguments: the name is inserted, its "%s" stays text.
     const auto& named =
         recording.Record([&] { font.DrawFormat(0, 0, L"A%s", {std::wstring(L"%s")}); });
@@ -288,7 +291,8 @@ TEST_F(GuiFontTest, FormatIsTypedAndCutToTheBuffer) {
     const auto& one = recording.Record([&] { font->DrawFormat(0, 0, L"%s", {L"%s"}); });
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(one[0].vertexCount, 8);  // "%" and "s", each as "?"
-    EXPECT_TRUE(recording.Record([&] { font->DrawFormat(0, 0, L"%s"); }).empty());
+    for (const wchar_t* format : {L"%s", L"AB%s", L"A%d B"})
+        EXPECT_TRUE(recording.Record([&] { font->DrawFormat(0, 0, format); }).empty()) << format;
     const std::wstring longText(700, L'A');
     const auto& cut = recording.Record([&] { font->DrawFormat(0, 0, L"%s", {longText}); });
     int vertices = 0;

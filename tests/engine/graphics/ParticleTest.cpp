@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -115,6 +117,26 @@ TEST(Particles, ColourFadesThroughThreeColoursAndTheParticleIsFreedAfterItsLife)
     EXPECT_EQ(system.LiveParticles(), nullptr);
 }
 
+TEST(Particles, ALifetimeOfZeroOrLessEndsAtOnceWithOrWithoutADelta) {
+    for (float lifetime : {0.0f, -2.0f}) {
+        for (float frame : {0.0f, 0.5f}) {
+            SCOPED_TRACE(std::to_string(lifetime) + " " + std::to_string(frame));
+            FrameDeltaScope delta(frame);
+            ZC_PARTICLE_SYSTEM system;
+            system.SetFrequency(0.001f);  // one birth only
+            system.particleTemplate.lifetime = lifetime;
+            system.Start();
+            ASSERT_EQ(system.liveCount, 1);
+            system.Update();  // its life is over ...
+            ASSERT_NE(system.LiveParticles(), nullptr);
+            EXPECT_LT(system.LiveParticles()->life, 0.0f);
+            system.Update();  // ... and it is freed in the next update, as any other
+            EXPECT_EQ(system.liveCount, 0);
+            EXPECT_EQ(system.LiveParticles(), nullptr);
+        }
+    }
+}
+
 TEST(Particles, AreasScatterBirthsFromTheSharedRandomState) {
     FrameDeltaScope delta(0.1f);
     pugi::xml_document doc;
@@ -185,6 +207,32 @@ TEST(Particles, HugeRectangleAreaStillScattersBirths) {
     beyond.Start();
     ASSERT_EQ(beyond.births.size(), 1u);
     EXPECT_GE(beyond.births[0].x, float(beyond.areaX1));
+}
+
+TEST(Particles, MovedAreasKeepTheirSizeAndLeaveBornParticles) {
+    FrameDeltaScope delta(1.0f / 60.0f);
+    pugi::xml_document doc;
+    ZC_PARTICLE_SYSTEM rect;
+    ASSERT_TRUE(rect.Load(Parse(doc, "<p texture='t' area='41 20'/>")));
+    const float width = rect.areaX2 - float(rect.areaX1);
+    rect.particleTemplate.lifetime = 100.0f;
+    rect.Start();
+    const float bornX = rect.LiveParticles()->x;
+    // Moved every frame by odd amounts, the area stays as large and centred on the point.
+    for (int i = 0; i < 300; ++i) rect.MoveArea(100.3f + 1.7f * float(i), -40.6f);
+    EXPECT_EQ(rect.areaX2 - float(rect.areaX1), width);
+    EXPECT_EQ(rect.areaY2 - float(rect.areaY1), 20.0f);
+    EXPECT_NEAR((float(rect.areaX1) + rect.areaX2) / 2.0f, 100.3f + 1.7f * 299.0f, 1.0f);
+    EXPECT_NEAR((float(rect.areaY1) + rect.areaY2) / 2.0f, -40.6f, 1.0f);
+    EXPECT_EQ(rect.LiveParticles()->x, bornX);
+
+    ZC_PARTICLE_SYSTEM disc;
+    ASSERT_TRUE(disc.Load(Parse(doc, "<p texture='t' area='30'/>")));
+    disc.MoveArea(-500.0f, -500.0f);
+    EXPECT_TRUE(disc.IsDisc());
+    EXPECT_EQ(disc.areaX1, -500);
+    EXPECT_EQ(disc.areaY1, -500);
+    EXPECT_EQ(disc.areaRadius, 30.0f);
 }
 
 TEST(Particles, SpreadCoversTheConeEvenly) {
@@ -263,6 +311,34 @@ TEST(Particles, DescriptionReadsEveryItemAndNeedsATexture) {
     ASSERT_TRUE(system.Load(Parse(doc, R"(<p texture="t" multiply="yes"/>)")));
     EXPECT_EQ(system.renderState & 0x4u, 0x4u);
     EXPECT_EQ(system.maxCount, 77);  // missing items keep their values
+}
+
+TEST(Particles, TooFewNumbersKeepTheValueAndAreReported) {
+    pugi::xml_document doc;
+    ZC_PARTICLE_SYSTEM system;
+    ASSERT_TRUE(system.Load(Parse(doc, R"(<particles_follow texture="t" gravity="3 -4"
+        area="100 20"><velocity>10 -20</velocity><endColor>51 0 0 255</endColor>
+        </particles_follow>)")));
+    const ZC_PARTICLE_SYSTEM before(system);
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(system.Load(Parse(doc, R"(<particles_follow texture="t" gravity="3" area="">
+        <velocity>10</velocity><endColor>51 0 0</endColor></particles_follow>)")));
+    const std::string messages = testing::internal::GetCapturedStderr();
+    for (const char* line :
+         {"particles_follow \"gravity\": \"3\" has fewer than 2 numbers; the value is kept\n",
+          "particles_follow \"area\": \"\" has fewer than 1 numbers; the value is kept\n",
+          "particles_follow \"velocity\": \"10\" has fewer than 2 numbers; the value is kept\n",
+          "particles_follow \"endColor\": \"51 0 0\" has fewer than 4 numbers; the value is "
+          "kept\n"})
+        EXPECT_NE(messages.find(line), std::string::npos) << line << messages;
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 4) << messages;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(system.gravity[i], before.gravity[i]);
+        EXPECT_EQ(system.velocity[i], before.velocity[i]);
+    }
+    EXPECT_EQ(system.areaX1, before.areaX1);
+    EXPECT_EQ(system.areaX2, before.areaX2);
+    EXPECT_EQ(system.endColor.ToArgb(), before.endColor.ToArgb());
 }
 
 TEST(Particles, ExtendedParticlesGrowAndTurn) {

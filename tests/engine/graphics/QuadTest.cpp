@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/graphics/ZS_QUAD.h"
 #include "engine/render/ZS_TEXTURE.h"
 #include "tests/support/RecordingDevice.h"
@@ -89,6 +91,25 @@ TEST(Quad, UpdateTexCoordsMapsOneTexelPerPixel) {
     quad.SetTextureRect(&texture, 64, 32, 0.0f, 0.0f, 1.0f, 1.0f, true);
     quad.UpdateTexCoords();  // fx 0.5, fy 0.5
     ExpectUVs(quad, {{0.0f, 1.0f}, {0.0f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1.0f}});
+}
+
+TEST(Quad, UpdateTexCoordsTakesSizesPastTheIntRange) {
+    ZS_TEXTURE texture = MakeTexture(128, 64);
+    struct Case {
+        float w, h, u1, v1;
+    } cases[] = {
+        {1e30f, -1e30f, 1e30f / 128.0f, -1e30f / 64.0f},
+        {3.0e9f, 64.5f, 3.0e9f / 128.0f, 1.0f},
+        {std::nanf(""), 32.0f, 0.0f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.w);
+        ZS_QUAD quad(&texture, nullptr);
+        quad.SetQuadSize(c.w, c.h);
+        quad.UpdateTexCoords();
+        EXPECT_FLOAT_EQ(quad.vertices[2].u, c.u1);
+        EXPECT_FLOAT_EQ(quad.vertices[2].v, c.v1);
+    }
 }
 
 TEST(Quad, HotSpotsPlaceThePivot) {

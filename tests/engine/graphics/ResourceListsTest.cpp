@@ -206,8 +206,9 @@ TEST_F(ResourceListsTest, ShippedFontsListLoadsTheGamesFonts) {
         resources.CopyShipped("data/share/font/" + entry.path().filename().string());
     ASSERT_EQ(resources.Mount("data/share/font"), 1);
     ZC_FONT_LIBRARY library;
-    const int count = library.Load("data/share/font fonts.xml");
-    EXPECT_GE(count, 1);
+    EXPECT_EQ(library.Load("data/share/font fonts.xml"), 6);
+    for (const char* name : {"title", "button", "body", "small", "clue", "gui"})
+        EXPECT_NE(library.Find(name), nullptr) << name;
     for (const auto& [name, font] : library.Fonts()) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(font->IsLoaded());
@@ -219,6 +220,27 @@ TEST_F(ResourceListsTest, ShippedFontsListLoadsTheGamesFonts) {
         EXPECT_GT(font->MeasureLine(L"Nonograms"), 0u);
     }
     library.ReleaseTextures();
+}
+
+TEST(ShippedFonts, DescriptorsHoldNoKerningPairs) {
+    // A kerned glyph moves alone and the next one is placed from the unkerned pen, so pairs
+    // would crowd or gap the letters after them: the fonts are baked without any.
+    namespace fs = std::filesystem;
+    int descriptors = 0;
+    for (const auto& entry :
+         fs::directory_iterator(testkit::ShippedResources() / "data/share/font")) {
+        if (entry.path().extension() != ".xml" || entry.path().filename() == "fonts.xml") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        ++descriptors;
+        pugi::xml_document descriptor;
+        ASSERT_TRUE(descriptor.load_file(entry.path().c_str()));
+        // Every element under "kernings" is a pair to the font's reader.
+        int pairs = 0;
+        for (pugi::xml_node pair : descriptor.document_element().child("kernings").children())
+            pairs += pair.type() == pugi::node_element;
+        EXPECT_EQ(pairs, 0);
+    }
+    EXPECT_EQ(descriptors, 6);
 }
 
 TEST_F(ResourceListsTest, ShippedCursorNamesATextureThatLoads) {

@@ -68,6 +68,47 @@ TEST_F(SpriteTest, DescriptionIsReadButNothingAcquired) {
     EXPECT_FALSE(G_SPRITE().Load(pugi::xml_node()));
 }
 
+TEST_F(SpriteTest, TooFewNumbersKeepTheValueAndAreReported) {
+    // A sprite read once whole, then again with one item short of numbers: that item keeps
+    // what the first read gave, and one stderr line names the element and the item.
+    const std::string whole = R"(<POS>10 20</POS><SIZE>30 40</SIZE><COLOR>128 255 0 0</COLOR>
+        <TEXEL>0.5 0 1 0.5</TEXEL><TRANSFORM>10 20 0 0 0 0 0 0 0 2 2 1</TRANSFORM>)";
+    struct Case {
+        std::string item, value;
+        int needed;
+    } cases[] = {
+        {"POS", "5", 2},
+        {"SIZE", "7", 2},
+        {"COLOR", "1 2 3", 4},
+        {"TEXEL", "0 0 1", 4},
+        {"TRANSFORM", "1 2 3 4 5 6 7 8 9 10 11", 12},
+        {"POS", "", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item + " " + c.value);
+        pugi::xml_document doc;
+        G_SPRITE sprite(Parse(doc, ("<image>" + whole + "</image>").c_str()));
+        const ZS_TRANSFORM3 before = *sprite.transform;
+        const std::vector<ZS_VERTEX> vertices(sprite.vertices, sprite.vertices + 4);
+        const std::string item = "<" + c.item + ">" + c.value + "</" + c.item + ">";
+        testing::internal::CaptureStderr();
+        sprite.Load(Parse(doc, ("<image>" + item + "</image>").c_str()));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "image \"" + c.item + "\": \"" + c.value + "\" has fewer than " +
+                      std::to_string(c.needed) + " numbers; the value is kept\n");
+        EXPECT_EQ(sprite.transform->posX, before.posX);
+        EXPECT_EQ(sprite.transform->posY, before.posY);
+        EXPECT_EQ(sprite.transform->scaleX, before.scaleX);
+        EXPECT_EQ(sprite.Width(), 30.0f);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(sprite.vertices[i].color, vertices[i].color);
+            EXPECT_EQ(sprite.vertices[i].u, vertices[i].u);
+            EXPECT_EQ(sprite.vertices[i].v, vertices[i].v);
+            EXPECT_EQ(sprite.vertices[i].x, vertices[i].x);
+        }
+    }
+}
+
 TEST_F(SpriteTest, ReferenceCountsFollowAcquireReleaseAndCopies) {
     {
         G_SPRITE sprite("a.png");
@@ -209,6 +250,36 @@ TEST_F(SpriteTest, AnimationGridSizesTheSpriteAndSelectsCells) {
     G_ANIMATION noAnimation;
     EXPECT_FALSE(noAnimation.Load(Parse(doc, R"(<A><FILE>grid.png</FILE></A>)")));
     EXPECT_EQ(noAnimation.TextureName(), "grid.png");  // what was read before stays
+}
+
+TEST_F(SpriteTest, EveryFrameOfAWideOrTallGridShowsItsOwnCell) {
+    // The row of a frame is its number divided by the columns, whatever the rows: the
+    // loading animation is a strip of 8 by 1.
+    struct Case {
+        const char* grid;
+        int columns, rows;
+    } cases[] = {{"8 1", 8, 1}, {"1 4", 1, 4}, {"3 2", 3, 2}, {"2 3", 2, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grid);
+        const int frames = c.columns * c.rows;
+        pugi::xml_document doc;
+        const std::string text = std::string("<A><FILE>grid.png</FILE><ANIMATION grid='") + c.grid +
+                                 "' frames='" + std::to_string(frames) + "'/></A>";
+        G_ANIMATION anim(Parse(doc, text.c_str()));
+        anim.AcquireTexture();
+        EXPECT_EQ(anim.Width(), float(64 / c.columns));  // whole pixels of grid.png
+        EXPECT_EQ(anim.Height(), float(64 / c.rows));
+        for (int n = 0; n < frames; ++n) {
+            anim.SetFrame(n);
+            const float u = float(n % c.columns) / c.columns;
+            const float v = float(n / c.columns) / c.rows;
+            EXPECT_FLOAT_EQ(anim.vertices[0].u, u) << n;
+            EXPECT_FLOAT_EQ(anim.vertices[2].u, u + 1.0f / c.columns) << n;
+            EXPECT_FLOAT_EQ(anim.vertices[0].v, v) << n;
+            EXPECT_FLOAT_EQ(anim.vertices[2].v, v + 1.0f / c.rows) << n;
+        }
+        anim.ReleaseTexture();
+    }
 }
 
 TEST_F(SpriteTest, MalformedGridAndFramesAreRefused) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 
 #include "engine/gui/GuiReader.h"
+#include "engine/gui/ZC_GUI_SCENE.h"
 #include "engine/gui/ZC_GUI_LINEBOX.h"
 #include "engine/gui/ZC_GUI_LISTBOX.h"
 #include "engine/gui/ZC_GUI_PROGRESS_BAR.h"
@@ -23,6 +25,8 @@ protected:
         widgets.scene.resources.WritePng("box.png", 200, 40);
         widgets.scene.resources.WritePng("panel.png", 200, 90);
         widgets.scene.resources.WritePng("row.png", 200, 20);
+        widgets.scene.resources.WritePng("slider13.png", 416, 32);
+        widgets.scene.resources.WritePng("bar.png", 200, 20);
         widgets.Mount();
     }
 
@@ -188,4 +192,36 @@ TEST_F(InputReadersTest, Slider13RangeAndScript) {
     EXPECT_EQ(slider->valueChangedCallback->name, "");
     EXPECT_EQ(slider->valueChangedCallback->userValue, reinterpret_cast<intptr_t>(slider.get()));
     EXPECT_EQ(slider->valueChangedCallback->function, nullptr);
+}
+
+// Windows are prepared on the loader thread: reading, loading and unloading these kinds make no
+// GL call; their textures reach the backend on the main thread's next frame.
+TEST_F(InputReadersTest, TheyBuildLoadAndUnloadOffTheMainThread) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string((std::string("<GUI>") + Element(kLineBox, "") +
+                                 Element(kListBox, R"(ROW_TEXTURE="row.png" DRAW_COUNT="3")") +
+                                 R"(<PROGRESS_BAR ID="7"><FILE>bar.png</FILE></PROGRESS_BAR>
+        <SLIDER13 ID="11" TEXTURE="slider13.png" START="0 0" END="300 0"/>
+        <SIMPLESLIDER ID="9" PROGRESS="bar.png" RUNNER="box.png"/></GUI>)")
+                                    .c_str()));
+    auto& backend = widgets.scene.device.Backend();
+    const size_t before = backend.textures.size();
+    const size_t callsBefore = backend.calls.size();
+    ZC_GUI_SCENE scene;
+    std::thread loader([&] {
+        LoadGuiScene(scene, doc.document_element());
+        scene.LoadResources();
+    });
+    loader.join();
+    EXPECT_EQ(scene.root->Children().size(), 5u);
+    EXPECT_EQ(backend.textures.size(), before);
+    EXPECT_EQ(backend.calls.size(), callsBefore);
+    widgets.scene.device.Record([&] { scene.Draw(); });
+    // box, the font page, panel, row, slider13, bar (s12.png is never taken).
+    EXPECT_EQ(backend.textures.size(), before + 6);
+    std::thread unloader([&] { scene.UnloadResources(); });
+    unloader.join();
+    for (const char* name : {"box.png", "tiny_font.png", "panel.png", "row.png", "slider13.png",
+                             "bar.png"})
+        EXPECT_EQ(widgets.scene.resources.References(name), 0) << name;
 }

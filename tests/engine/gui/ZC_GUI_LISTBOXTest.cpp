@@ -216,3 +216,21 @@ TEST_F(ListBoxTest, GivesItsTexturesBackAndTakesThemAgain) {
         EXPECT_EQ(res.References(name), 1) << name;
     EXPECT_EQ(DrawnRows().size(), 1u);
 }
+
+TEST_F(ListBoxTest, WithoutItsFontDescriptionItStillSelects) {
+    ZC_GUI_LISTBOX plain(5, "selection.png", "panel.png", "unused.png", "tiny_font.png",
+                         "missing.xml");
+    plain.SetPosition(500.0f, 300.0f, 0.0f);
+    plain.AddItem("a");
+    plain.AddItem("b");
+    testing::internal::CaptureStderr();
+    plain.LoadResources();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("missing.xml"), std::string::npos);
+    ASSERT_NE(plain.Font(), nullptr);
+    EXPECT_EQ(plain.Font()->GlyphCount(), 0);
+    widgets.MoveTo(plain, 450, 286);
+    widgets.Press(plain);
+    EXPECT_EQ(plain.selected, 1);
+    // The panel and the selection are drawn, no text.
+    EXPECT_EQ(testkit::BoundsOf(widgets.scene.device.Record([&] { plain.Draw(); })).quads, 2);
+}

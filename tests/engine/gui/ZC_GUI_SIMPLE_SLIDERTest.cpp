@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         widgets.scene.resources.WritePng("track.png", 200, 16);
         widgets.scene.resources.WritePng("knob.png", 20, 20);
-        widgets.scene.resources.WritePng("wide_knob.png", 100, 20);
+        widgets.scene.resources.WritePng("wide_knob.png", 120, 20);
         widgets.Mount();
         slider.SetPosition(400.0f, 300.0f, 0.0f);
     }
@@ -108,12 +108,12 @@ TEST_F(SimpleSliderTest, TheValueStaysWithinZeroAndOne) {
     widgets.MoveTo(slider, 300, 300);
     EXPECT_FLOAT_EQ(slider.value, 0.0f);
 
-    // A knob as wide as the track has no travel: always 0, never NaN.
+    // A knob wider than the track has no travel: always 0, never NaN.
     ZC_GUI_SIMPLE_SLIDER stuck(10, "track.png", "wide_knob.png");
     stuck.SetPosition(400.0f, 300.0f, 0.0f);
     stuck.SetValue(0.7f);
     stuck.LoadResources();
-    EXPECT_FLOAT_EQ(stuck.Travel(), 0.0f);
+    EXPECT_FLOAT_EQ(stuck.Travel(), -20.0f);
     EXPECT_EQ(stuck.value, 0.0f);
     widgets.MoveTo(stuck, 400, 300);
     widgets.Press(stuck);

@@ -214,18 +214,20 @@ TEST_F(SliderTest, OddRangesNeverGiveNaN) {
     const struct {
         const char* what;
         float step, endX, endY, maximum;
-        int to;       // where the thumb is dragged, on the segment's line
+        float distance;  // between the thumb's ends and the buttons, in cells
+        int to;          // where the thumb is dragged, on the segment's line
         float value;  // what that gives
     } kCases[] = {
         // A step below 1 has no whole part: the drag's whole units stand as they are.
-        {"step 0.5", 0.5f, 200.0f, 0.0f, 100.0f, 99, 49.0f},
-        {"step 0", 0.0f, 200.0f, 0.0f, 100.0f, 99, 49.0f},
-        {"negative step", -5.0f, 200.0f, 0.0f, 100.0f, 99, 49.0f},
+        {"step 0.5", 0.5f, 200.0f, 0.0f, 100.0f, 1.5f, 99, 49.0f},
+        {"step 0", 0.0f, 200.0f, 0.0f, 100.0f, 1.5f, 99, 49.0f},
+        {"negative step", -5.0f, 200.0f, 0.0f, 100.0f, 1.5f, 99, 49.0f},
         // Both buttons on one point: the segment between them has no length.
-        {"no segment", 5.0f, 1.0f, 0.0f, 100.0f, 0, 0.0f},
-        {"no range", 5.0f, 200.0f, 0.0f, 0.0f, 99, 0.0f},
+        {"no segment", 5.0f, 1.0f, 0.0f, 100.0f, 1.5f, 0, 0.0f},
+        {"no segment, no distance", 5.0f, 1.0f, 0.0f, 100.0f, 0.0f, 0, 0.0f},
+        {"no range", 5.0f, 200.0f, 0.0f, 0.0f, 1.5f, 99, 0.0f},
         // Here the angle's cosine comes out a little above 1.
-        {"diagonal", 5.0f, 200.0f, 200.0f, 100.0f, 57, 25.0f},
+        {"diagonal", 5.0f, 200.0f, 200.0f, 100.0f, 1.5f, 57, 25.0f},
     };
     // The drag itself, wherever the pointer is.
     struct Dragged : Slider {
@@ -233,8 +235,8 @@ TEST_F(SliderTest, OddRangesNeverGiveNaN) {
         using Slider::Drag;
     };
     for (const auto& c : kCases) {
-        Dragged s(11, "slider13.png", 1.5f, 0.0f, c.maximum, c.step, 0.0f, 0.0f, 0.0f, c.endX,
-                  c.endY, 1.0f);
+        Dragged s(11, "slider13.png", c.distance, 0.0f, c.maximum, c.step, 0.0f, 0.0f, 0.0f,
+                  c.endX, c.endY, 1.0f);
         widgets.input.MovePointer(c.to, c.endY > 0.0f ? c.to : 0);
         EXPECT_EQ(s.Drag(), GUI_EVENT_CHANGED) << c.what;
         EXPECT_FLOAT_EQ(s.Value(), c.value) << c.what;

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/core/ZCPropertyMap.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/PlatformClock.h"
+#include "engine/render/ZC_WINDOW.h"
+#include "engine/render/ZS_INPUT_STATE.h"
+#include "engine/sound/SoundStreamThread.h"
+#include "tests/support/RecordingDevice.h"
 
 using namespace ZAR;
 
@@ -200,11 +207,99 @@ TEST_F(EngineLoopTest, StepOnceNeedsARunningEngine) {
 }
 
 TEST_F(EngineLoopTest, DisplayModeAppliesOnlyChanges) {
+    ZC_WINDOW window(1024, 768);  // never opened: the mode is only recorded
+    g_Window = &window;
     g_Settings->fullScreen = false;
     g_Settings->keepAspect = false;
     EngineSetDisplayMode(true);
     EXPECT_TRUE(g_Settings->fullScreen);
     EXPECT_TRUE(g_Settings->keepAspect);
+    EXPECT_TRUE(window.fullScreen);
+    EXPECT_TRUE(window.keepAspect);
+    // The same mode again leaves the window alone.
+    window.gameWidth = 640;
     EngineSetDisplayMode(true);
-    EXPECT_TRUE(g_Settings->fullScreen);
+    EXPECT_EQ(window.gameWidth, 640);
+    EngineSetDisplayMode(false);
+    EXPECT_EQ(window.gameWidth, 1024);
+    EXPECT_FALSE(window.fullScreen);
+    g_Window = nullptr;
+}
+
+// The loop itself, on an input state and the recording device.
+namespace {
+
+std::vector<std::string> g_order;
+template <int Slot>
+intptr_t Note(intptr_t) {
+    g_order.push_back(std::to_string(Slot));
+    // The third update ends the loop: the render step of that pass does not run.
+    if (Slot == kSlotUpdate && std::count(g_order.begin(), g_order.end(), "7") % 3 == 0)
+        g_Settings->running = false;
+    return 0;
+}
+
+class EngineRunTest : public EngineLoopTest {
+protected:
+    void SetUp() override {
+        EngineLoopTest::SetUp();
+        for (int slot : {kSlotLoopStart, kSlotUpdate, kSlotRender, kSlotLoopEnd})
+            delete g_EngineCallbacks.slots[slot];
+        g_EngineCallbacks.slots[kSlotLoopStart] = CreateCallback(Note<kSlotLoopStart>);
+        g_EngineCallbacks.slots[kSlotUpdate] = CreateCallback(Note<kSlotUpdate>);
+        g_EngineCallbacks.slots[kSlotRender] = CreateCallback(Note<kSlotRender>);
+        g_EngineCallbacks.slots[kSlotLoopEnd] = CreateCallback(Note<kSlotLoopEnd>);
+        g_order.clear();
+        g_Settings->updateRate = 0;
+        g_Settings->renderRate = 0;
+        // Time moves on with every sleep and every clock read, so each pass updates.
+        SetPlatformClockForTesting([this] { return time.now += 20; });
+    }
+    void TearDown() override {
+        for (int slot : {kSlotLoopStart, kSlotLoopEnd}) {
+            delete g_EngineCallbacks.slots[slot];
+            g_EngineCallbacks.slots[slot] = nullptr;
+        }
+        g_Input = nullptr;
+        StopSoundStreamThread(g_Settings->soundThread);
+        g_Settings->soundThread = nullptr;
+        EngineLoopTest::TearDown();
+    }
+    ZS_INPUT_STATE input;
+};
+
+}  // namespace
+
+TEST_F(EngineRunTest, LoopStartThenPassesUntilRunningClearsThenLoopEnd) {
+    testkit::RecordingDevice device;
+    g_Input = &input;
+    EngineRun();
+    EXPECT_EQ(g_order, (std::vector<std::string>{"3", "7", "8", "7", "8", "7", "6"}));
+    EXPECT_FALSE(g_Settings->running);
+    EXPECT_NE(g_Settings->soundThread, nullptr);
+}
+
+TEST_F(EngineRunTest, WithoutAnInputStateOrADeviceTheLoopDoesNotStart) {
+    {
+        testkit::RecordingDevice device;  // but no input state
+        EngineRun();
+    }
+    g_Input = &input;  // but no device
+    EngineRun();
+    EXPECT_TRUE(g_order.empty());
+    EXPECT_FALSE(g_Settings->running);
+    EXPECT_EQ(g_Settings->soundThread, nullptr);
+}
+
+TEST(EngineCloseDeathTest, TheDefaultCloseHandlerEndsTheProcessWithItsCode) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // -100500 as the operating system keeps it: its low 8 bits.
+    EXPECT_EXIT(DefaultCloseHandler(0), ::testing::ExitedWithCode(-100500 & 0xFF), "");
+    EXPECT_EXIT(
+        {
+            RegisterApplicationMain(Echo);
+            RaiseSlot(kSlotClose);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(-100500 & 0xFF), "");
 }

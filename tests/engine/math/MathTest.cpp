@@ -54,6 +54,8 @@ TEST(MathParse, VectorsColoursAndRects) {
     EXPECT_EQ(c.ToDword(), 0x00000000u);
 
     EXPECT_EQ((ZS_COLORf{0.5f, 1.2f, -0.1f, 1.0f}.ToArgb()), 0xFF80FF00u);
+    // A NaN component (a tween of bad data) converts as 0, without an undefined cast.
+    EXPECT_EQ((ZS_COLORf{NAN, 1.0f, NAN, 1.0f}.ToArgb()), 0xFF00FF00u);
     EXPECT_EQ(ParseHexColor("0xff102030"), 0xFF102030u);
     EXPECT_EQ(ParseHexColor("zz"), 0u);
 
@@ -191,11 +193,29 @@ TEST(MathCurves, BezierAndAngles) {
     CubicBezierPoint(out, {0.1f, 0, 0}, {1, 1, 0}, {1, 1, 0}, {2.3f, 0, 0}, 1.0f);
     EXPECT_EQ(out.x, 2.3f);
 
-    EXPECT_FLOAT_EQ(AngleBetween({1, 0}, {0, 1}), kPi / 2);
-    EXPECT_FLOAT_EQ(AngleBetween({1, 0}, {0, -1}), 3 * kPi / 2);
-    EXPECT_FLOAT_EQ(AngleBetween({1, 0}, {2, 0}), 2 * kPi);
-    EXPECT_FLOAT_EQ(AngleBetween({0, 0}, {2, 0}), 2 * kPi);
-    // Nearly parallel vectors whose cosine rounds past 1 must not give NaN.
-    const float a = AngleBetween({0.1f, 0.3f}, {0.2f, 0.6f});
-    EXPECT_FALSE(std::isnan(a));
+    struct Case {
+        ZS_VECTOR2 a, b;
+        float angle;
+    };
+    const Case cases[] = {
+        {{1, 0}, {0, 1}, kPi / 2},
+        {{1, 0}, {0, -1}, 3 * kPi / 2},
+        {{1, 0}, {2, 0}, 2 * kPi},
+        {{0, 0}, {2, 0}, 2 * kPi},
+        {{1, 0}, {-3, 0}, kPi},
+        {{1, 0}, {1, 0.01f}, 0.0099996667f},
+        {{1, 0}, {1, -0.01f}, 2 * kPi - 0.0099996667f},
+        // A vector and its scaled copy: in float the cosine rounds past 1 (acos would be NaN),
+        // or the cross product comes out slightly positive (the angle would be 0, or 0.0005
+        // where the cosine rounds below 1). Each is the same direction: 2pi.
+        {{2.1f, 5.0f}, {8.4f, 20.0f}, 2 * kPi},
+        {{0.6f, 2.7f}, {1.80000007f, 8.10000038f}, 2 * kPi},
+        {{4.6f, 3.9f}, {27.5999985f, 23.4000015f}, 2 * kPi},
+        {{0.2f, 0.9f}, {1.0f, 4.5f}, 2 * kPi},
+        {{0.2f, 0.9f}, {-1.0f, -4.5f}, kPi},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(AngleBetween(c.a, c.b), c.angle)
+            << c.a.x << " " << c.a.y << " / " << c.b.x << " " << c.b.y;
+    }
 }

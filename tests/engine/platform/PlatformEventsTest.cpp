@@ -207,6 +207,28 @@ TEST_F(PumpTest, TheTypedCharacterFollowsTheCapitalRuleOrTheTextEvent) {
     EXPECT_EQ(input.typedCharacter, L'1');
 }
 
+TEST_F(PumpTest, TheCapsLockEntryIsTheCapitalRuleNotACounter) {
+    Down(SDLK_a, KMOD_CAPS);
+    Pass();
+    ASSERT_EQ(input.keys[ZS_INPUT_STATE::kCapsLock], 1);
+    for (int pass = 0; pass < 5; ++pass) Pass();
+    EXPECT_EQ(input.keys[ZS_INPUT_STATE::kCapsLock], 1) << "advances leave it";
+    // Its own key raises its slots but neither counts nor releases the entry.
+    g_raised.clear();
+    Down(SDLK_CAPSLOCK, KMOD_CAPS);
+    PumpMessages(input, window);
+    EXPECT_EQ(input.keys[ZS_INPUT_STATE::kCapsLock], 1);
+    Up(SDLK_CAPSLOCK);
+    Pass();
+    EXPECT_EQ(input.keys[ZS_INPUT_STATE::kCapsLock], 1);
+    EXPECT_EQ(g_raised,
+              (std::vector<std::pair<int, intptr_t>>{{kSlotKeyDown, 20}, {kSlotKeyUp, 20}}));
+    Down(SDLK_a);  // caps lock off again, no shift
+    Pass();
+    Pass();
+    EXPECT_EQ(input.keys[ZS_INPUT_STATE::kCapsLock], 0);
+}
+
 TEST_F(PumpTest, ControlKeysRaiseTheirSlotButTypeNothing) {
     for (SDL_Keycode key : {SDLK_BACKSPACE, SDLK_RETURN, SDLK_LEFT, SDLK_UP, SDLK_RIGHT, SDLK_DOWN,
                             SDLK_ESCAPE, SDLK_DELETE, SDLK_LSHIFT}) {
@@ -258,6 +280,32 @@ TEST_F(PumpTest, ButtonsAreRemappedAndResetTheTypedCharacter) {
                                                                {kSlotKeyUp, 1}}));
 }
 
+TEST_F(PumpTest, AButtonEventMovingThePointerAlongOneAxisMovesIt) {
+    Motion(30, 40);
+    Pass();
+    struct Case {
+        Uint32 type;
+        int x, y;
+    } cases[] = {
+        {SDL_MOUSEBUTTONDOWN, 30, 70},  // y only
+        {SDL_MOUSEBUTTONUP, 55, 70},    // x only
+        {SDL_MOUSEBUTTONDOWN, 55, 70},  // neither
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + " " + std::to_string(c.y));
+        const ZS_VECTOR2i before = input.pointer;
+        const ZS_VECTOR2i previous = input.previousPointer;
+        Button(c.type, SDL_BUTTON_LEFT, c.x, c.y);
+        Pass();
+        EXPECT_EQ(input.pointer.x, c.x);
+        EXPECT_EQ(input.pointer.y, c.y);
+        // A change counts as a move: the old position becomes the previous one.
+        const bool moved = c.x != before.x || c.y != before.y;
+        EXPECT_EQ(input.previousPointer.x, moved ? before.x : previous.x);
+        EXPECT_EQ(input.previousPointer.y, moved ? before.y : previous.y);
+    }
+}
+
 TEST_F(PumpTest, ThePointerGoesThroughTheLetterbox) {
     ZC_WINDOW full(1024, 768);
     full.desktopWidth = 1920;
@@ -301,6 +349,57 @@ TEST_F(PumpTest, FocusAndCloseRaiseTheirSlots) {
                                                                {kSlotFocusGained, kUserValue},
                                                                {kSlotClose, kUserValue}}));
     EXPECT_EQ(input.typedCharacter, 0);
+}
+
+TEST_F(PumpTest, SystemKeysRaiseNoSlotsButAltGrTypes) {
+    // The left Alt, keys pressed with it held, their releases and F10 are the window
+    // system's: no counter and no slot.
+    Down(SDLK_LALT, KMOD_LALT);
+    Down(SDLK_x, KMOD_LALT);
+    Text("x");
+    Key(SDL_KEYUP, SDLK_x, KMOD_LALT);
+    Up(SDLK_LALT);
+    Down(SDLK_F10);
+    Up(SDLK_F10);
+    Pass();
+    EXPECT_TRUE(g_raised.empty());
+    EXPECT_EQ(input.keys['X'], 0);
+    EXPECT_EQ(input.keys[18], 0);
+    EXPECT_EQ(input.keys[121], 0);
+    EXPECT_EQ(input.typedCharacter, 0);
+
+    // A key pressed before the Alt keeps its release.
+    Down(SDLK_y);
+    Down(SDLK_LALT, KMOD_LALT);
+    Key(SDL_KEYUP, SDLK_y, KMOD_LALT);
+    Up(SDLK_LALT);
+    Pass();
+    EXPECT_EQ(g_raised,
+              (std::vector<std::pair<int, intptr_t>>{{kSlotKeyDown, 'Y'}, {kSlotKeyUp, 'Y'}}));
+    g_raised.clear();
+
+    // AltGr, the right Alt or a layout's mode key, types its characters.
+    Down(SDLK_RALT, KMOD_RALT);
+    Down(SDLK_q, KMOD_RALT);
+    Text("@");
+    Pass();
+    EXPECT_EQ(input.typedCharacter, L'@');
+    EXPECT_EQ(input.keys['Q'], 1);
+    Down(SDLK_e, KMOD_MODE);
+    Text("\xE2\x82\xAC");
+    Pass();
+    EXPECT_EQ(input.typedCharacter, L'\u20AC');
+    EXPECT_EQ(g_raised, (std::vector<std::pair<int, intptr_t>>{
+                            {kSlotKeyDown, 18}, {kSlotKeyDown, 'Q'}, {kSlotKeyDown, 'E'}}));
+    g_raised.clear();
+
+    // The close shortcut closes as the close button does, once however long it is held.
+    Down(SDLK_F4, KMOD_LALT);
+    Key(SDL_KEYDOWN, SDLK_F4, KMOD_LALT, 1);
+    Up(SDLK_F4);
+    Pass();
+    EXPECT_EQ(g_raised, (std::vector<std::pair<int, intptr_t>>{{kSlotClose, kUserValue}}));
+    EXPECT_EQ(input.keys[115], 0);
 }
 
 TEST(ControlKeys, AreASetOverEveryCode) {

@@ -26,8 +26,14 @@ TEST(PlatformWindowTest, OpensAWindowOfTheGameSizeAndSwitchesModes) {
     EXPECT_TRUE(SDL_GetWindowFlags(handle) & SDL_WINDOW_OPENGL);
     EXPECT_FALSE(SDL_GetWindowFlags(handle) & SDL_WINDOW_RESIZABLE);
 
+    // Full screen takes the desktop of the window's own display.
+    SDL_DisplayMode display;
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(handle), &display), 0);
+    window.desktopWidth = window.desktopHeight = 1;
     window.SetMode(1024, 768, true, true);
     EXPECT_TRUE(SDL_GetWindowFlags(handle) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    EXPECT_EQ(window.desktopWidth, display.w);
+    EXPECT_EQ(window.desktopHeight, display.h);
     window.SetMode(1024, 768, false, true);
     EXPECT_FALSE(SDL_GetWindowFlags(handle) & SDL_WINDOW_FULLSCREEN_DESKTOP);
 
@@ -36,6 +42,19 @@ TEST(PlatformWindowTest, OpensAWindowOfTheGameSizeAndSwitchesModes) {
     EXPECT_EQ(std::string(SDL_GetWindowTitle(handle)), "first title");
     RunMainThreadRequests();
     EXPECT_EQ(std::string(SDL_GetWindowTitle(handle)), "Nonograms \xe2\x80\x94 title");
+}
+
+TEST(PlatformWindowTest, MessageBoxesBelongToTheWindowOnTheMainThreadOnly) {
+    EXPECT_EQ(PlatformWindow::MessageBoxParent(), nullptr);
+    {
+        ZC_WINDOW window(1024, 768);
+        ASSERT_TRUE(window.Create("boxes")) << window.LastError();
+        EXPECT_EQ(PlatformWindow::MessageBoxParent(), window.Platform()->Handle());
+        SDL_Window* elsewhere = window.Platform()->Handle();
+        std::thread([&] { elsewhere = PlatformWindow::MessageBoxParent(); }).join();
+        EXPECT_EQ(elsewhere, nullptr);
+    }
+    EXPECT_EQ(PlatformWindow::MessageBoxParent(), nullptr);  // the window is gone
 }
 
 TEST(PlatformWindowTest, WithoutADisplayCreateFailsWithAReason) {

@@ -440,6 +440,24 @@ TEST_F(RenderDeviceTest, ATextureMadeBeforeItsFirstBindIsUploadedThen) {
     EXPECT_NE(made->handle, 0u);
 }
 
+TEST_F(RenderDeviceTest, DestroyingATextureFlushesTheBatchThatUsesIt) {
+    ASSERT_EQ(device->BeginFrame(), 1);
+    Quad(0, 0, texture, kQuadState);
+    Quad(20, 0, texture, kQuadState);
+    const uint32_t handle = texture->handle;
+    ASSERT_TRUE(backend->draws.empty()) << "still batched";
+    EXPECT_TRUE(device->DestroyTexture(texture));
+    // Drawn while the texture still existed, not later through a freed handle.
+    ASSERT_EQ(backend->draws.size(), 1u);
+    EXPECT_EQ(backend->draws[0].state.texture, handle);
+    EXPECT_EQ(backend->draws[0].vertexCount, 8);
+    EXPECT_EQ(backend->textures.count(handle), 0u);
+    Quad(0, 0, other, kQuadState);
+    device->EndFrame();
+    ASSERT_EQ(backend->draws.size(), 2u);
+    EXPECT_EQ(backend->draws[1].state.texture, other->handle);
+}
+
 TEST_F(RenderDeviceTest, DestroyForgetsEveryTexture) {
     device->Destroy();
     EXPECT_EQ(device->DefaultTexture(), nullptr);

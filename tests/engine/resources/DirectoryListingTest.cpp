@@ -45,10 +45,11 @@ TEST(DirectoryListing, ListsFilesOrFoldersInFoldedOrder) {
 }
 
 TEST(DirectoryListing, OrderFoldsAsciiAndBreaksTiesByBytes) {
-    Names names{"b", "B", "a10", "a2", "A2", "[x", "_", "ab", "a"};
+    Names names{"b", "B", "a10", "a2", "A2", "[x", "_", "z", "ab", "a", "Y", "Z1"};
     std::sort(names.begin(), names.end(), ListingLess);
-    // '[' (0x5B) and '_' (0x5F) sort after the folded letters.
-    EXPECT_EQ(names, (Names{"a", "a10", "A2", "a2", "ab", "B", "b", "[x", "_"}));
+    // '[' (0x5B) and '_' (0x5F) sort after the folded letters, the last of which is "z".
+    EXPECT_EQ(names,
+              (Names{"a", "a10", "A2", "a2", "ab", "B", "b", "Y", "z", "Z1", "[x", "_"}));
 }
 
 TEST(DirectoryListing, WildcardsMatchLikeFilePatterns) {

@@ -181,6 +181,13 @@ TEST_F(RepositoryTest, UnmountingWhileHeldKeepsTheRepository) {
     EXPECT_FALSE(repository_.UnmountRepository(""));
     EXPECT_EQ(Find("loose.xml"), nullptr) << "unloaded main entries go at once";
     EXPECT_EQ(RootName(main), "main");
+    // Collecting while they are held frees neither the held main entry nor the pack's.
+    repository_.CollectResourceGarbage();
+    ASSERT_NE(Find("main.xml"), nullptr) << "held, so still there";
+    EXPECT_TRUE(Find("main.xml")->loaded);
+    EXPECT_EQ(Find("main.xml")->GetXml(), main);
+    EXPECT_EQ(RootName(main), "main");
+    EXPECT_EQ(Find("pack level.xml")->GetXml(), level);
 
     repository_.ReleaseLoadedObject(level);
     repository_.ReleaseLoadedObject(main);

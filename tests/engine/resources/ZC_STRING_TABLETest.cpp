@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <string>
+
 #include "engine/resources/ZC_STRING_TABLE.h"
+#include "tests/support/EngineScopes.h"
 
 namespace {
 
@@ -27,17 +31,30 @@ const char* kStrings = R"(<?xml version="1.0" encoding="UTF-8"?>
  <Worksheet ss:Name="ignored"><Table><Row><Cell><Data>other_sheet</Data></Cell></Row></Table></Worksheet>
 </Workbook>)";
 
-class StringTableTest : public ::testing::Test {
+// The same sheet as other spreadsheet programs save it: every element with the prefix "ss:",
+// which is bound to the spreadsheet namespace, and no default namespace.
+std::string Prefixed(const std::string& sheet) {
+    const std::regex element("<(/?)(Workbook|Worksheet|Table|Column|Row|Cell|Data)\\b");
+    const std::string prefixed = std::regex_replace(sheet, element, "<$1ss:$2");
+    return std::regex_replace(prefixed, std::regex(" xmlns=\"[^\"]*\""), "");
+}
+
+class StringTableTest : public ::testing::TestWithParam<bool> {
 protected:
     pugi::xml_document document_;
     ZC_STRING_TABLE table_;
     void SetUp() override {
-        ASSERT_TRUE(document_.load_string(kStrings));
+        const std::string sheet = GetParam() ? Prefixed(kStrings) : std::string(kStrings);
+        ASSERT_EQ(sheet.find("<Row") == std::string::npos, GetParam());
+        ASSERT_TRUE(document_.load_string(sheet.c_str()));
         ASSERT_TRUE(table_.LoadFromDocument(document_));
     }
 };
 
-TEST_F(StringTableTest, ReadsEveryRowOfTheFirstWorksheet) {
+INSTANTIATE_TEST_SUITE_P(Sheets, StringTableTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Prefixed" : "Plain"; });
+
+TEST_P(StringTableTest, ReadsEveryRowOfTheFirstWorksheet) {
     ASSERT_EQ(table_.EntryCount(), 9u);
     const auto& entries = table_.Entries();
     EXPECT_EQ(entries[0].row, 1);
@@ -54,7 +71,7 @@ TEST_F(StringTableTest, ReadsEveryRowOfTheFirstWorksheet) {
     EXPECT_EQ(table_.Lookup("other_sheet"), "other_sheet");
 }
 
-TEST_F(StringTableTest, LooksUpTheFirstExactKeyOrGivesTheKeyBack) {
+TEST_P(StringTableTest, LooksUpTheFirstExactKeyOrGivesTheKeyBack) {
     struct Case {
         const char* key;
         const char* text;
@@ -72,7 +89,7 @@ TEST_F(StringTableTest, LooksUpTheFirstExactKeyOrGivesTheKeyBack) {
     EXPECT_EQ(table_.LookupWide("нет_txt"), L"нет_txt");
 }
 
-TEST_F(StringTableTest, ClearsAndAppendsAndHonoursTheColumns) {
+TEST_P(StringTableTest, ClearsAndAppendsAndHonoursTheColumns) {
     table_.Clear();
     EXPECT_EQ(table_.EntryCount(), 0u);
     EXPECT_EQ(table_.Lookup("play_txt"), "play_txt");
@@ -98,6 +115,34 @@ TEST(StringTable, DocumentsWithoutRowsLoadNothing) {
     ZC_STRING_TABLE table;
     table.LoadFromXml(pugi::xml_node());
     EXPECT_EQ(table.EntryCount(), 0u);
+}
+
+TEST(StringTable, AStringsFileWithoutATableIsAFatalLoadError) {
+    testkit::FatalLoadErrorsThrow fatal;
+    ZC_STRING_TABLE table;
+    EXPECT_THROW(
+        {
+            try {
+                LoadStringTableOrFail(table, nullptr);
+            } catch (const testkit::FatalLoad& error) {
+                EXPECT_STREQ(error.what(), "strings.xml");
+                throw;
+            }
+        },
+        testkit::FatalLoad);
+    for (const char* text : {"<Workbook/>", "<Workbook><Worksheet><Table/></Worksheet></Workbook>",
+                             "<Sheet><Row/></Sheet>"}) {
+        pugi::xml_document document;
+        ASSERT_TRUE(document.load_string(text));
+        EXPECT_THROW(LoadStringTableOrFail(table, &document), testkit::FatalLoad) << text;
+    }
+    pugi::xml_document sheet;
+    ASSERT_TRUE(sheet.load_string(
+        "<ss:Workbook xmlns:ss='urn:schemas-microsoft-com:office:spreadsheet'><ss:Worksheet>"
+        "<ss:Table><ss:Row><ss:Cell><ss:Data>k</ss:Data></ss:Cell><ss:Cell><ss:Data>v</ss:Data>"
+        "</ss:Cell></ss:Row></ss:Table></ss:Worksheet></ss:Workbook>"));
+    LoadStringTableOrFail(table, &sheet);
+    EXPECT_EQ(table.Lookup("k"), "v");
 }
 
 }  // namespace

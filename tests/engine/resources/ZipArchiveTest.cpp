@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -153,6 +154,78 @@ TEST_F(ZipArchiveTest, FailsDamagedArchivesWithoutCrashing) {
             EXPECT_EQ(read.text, noiseText_);
         }
     }
+}
+
+// The start of an entry's data: its local header, then the name and the extra field.
+size_t EntryData(const Bytes& zip, const std::string& name) {
+    const auto at = std::search(zip.begin(), zip.end(), name.begin(), name.end());
+    EXPECT_NE(at, zip.end()) << name;
+    const size_t nameAt = static_cast<size_t>(at - zip.begin());
+    const size_t extra = zip[nameAt - 2] | zip[nameAt - 1] << 8;
+    return nameAt + name.size() + extra;
+}
+
+TEST_F(ZipArchiveTest, DamagedEntryDataIsAFailedReadNeverWrongBytes) {
+    // One byte flipped behind the entry's header (an encrypted entry's 12 bytes included):
+    // the CRC or the inflater catches it, whatever the entry's kind.
+    struct Case {
+        const char* entry;
+        size_t offset;
+        const char* password;
+    } cases[] = {
+        {"sub/stored.txt", 3, ""},
+        {"first.xml", 2, ""},
+        {"secret.bin", 12 + 100, kPassword.c_str()},
+        {"secret.bin", 12, kPassword.c_str()},
+        {"secret-stored.txt", 12 + 3, kPassword.c_str()},
+        {"secret-stored.txt", 12 + 11, kPassword.c_str()},
+    };
+    const Bytes whole = FileBytes(zip_);
+    const fs::path damaged = temp_.path() / "damaged.zip";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + " +" + std::to_string(c.offset));
+        Bytes flipped = whole;
+        flipped[EntryData(flipped, c.entry) + c.offset] ^= 0x10;
+        WriteFile(damaged, flipped);
+        CloseArchive(damaged.string());
+        EXPECT_EQ(ReadEntry(damaged, c.entry, c.password).result, -109);
+        EXPECT_EQ(ReadEntry(damaged, "empty", "").result, 1);  // the rest still reads
+    }
+}
+
+TEST(ZipArchiveDamage, ADeflateStreamEndingBeforeItsSizeFails) {
+    // Cut short by a few bytes or by most of it, plain or encrypted: -109, and the read ends.
+    testkit::TempDir temp("zipcut");
+    const Bytes text = NoiseBytes(6000, 11);
+    for (size_t cut : {5, 100, 5000}) {
+        for (const std::string password : {"", "key"}) {
+            SCOPED_TRACE(std::to_string(cut) + " " + password);
+            const fs::path zip = temp.path() / "cut.zip";
+            ZipEntry entry{"text.txt", text, password, true};
+            entry.cutDeflate = cut;
+            WriteZip(zip, {entry, {"after", ToBytes("whole"), "", true}});
+            CloseArchive(zip.string());
+            EXPECT_EQ(ReadEntry(zip, "text.txt", password).result, -109);
+            EXPECT_EQ(ReadEntry(zip, "after", "").text, "whole");
+        }
+    }
+}
+
+TEST(ZipArchiveDamage, StreamedEncryptedEntriesCheckTheTimeByte) {
+    // With flag bit 3 (what a streaming writer such as Info-ZIP's zip sets with a password)
+    // the header's check byte is the high byte of the entry's time, not of its CRC.
+    testkit::TempDir temp("zipstream");
+    const fs::path zip = temp.path() / "streamed.zip";
+    const Bytes noise = NoiseBytes(5000, 3);
+    ZipEntry deflated{"noise.bin", noise, kPassword, true};
+    deflated.dataDescriptor = true;
+    ZipEntry stored{"note.txt", ToBytes("streamed words"), kPassword, false};
+    stored.dataDescriptor = true;
+    stored.dosDate = 0x12345678;
+    WriteZip(zip, {deflated, stored});
+    EXPECT_EQ(ReadEntry(zip, "noise.bin", kPassword).text, ToText(noise.data(), noise.size()));
+    EXPECT_EQ(ReadEntry(zip, "note.txt", kPassword).text, "streamed words");
+    EXPECT_EQ(ReadEntry(zip, "note.txt", "").result, -1);
 }
 
 TEST(SniffFileKind, RecognisesZipArchivesOnly) {

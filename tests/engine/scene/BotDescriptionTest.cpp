@@ -73,6 +73,40 @@ TEST_F(BotDescriptionTest, MissingTargetsAndUnknownTypesStartNothing) {
     }
 }
 
+TEST_F(BotDescriptionTest, UnknownTypesAndShortPointsAreReportedOnStderr) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(CreateBotsFromDescription(Description("fly", "3"), targets, bots), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "bot \"type\": \"fly\" is not a bot type; no bot starts\n");
+
+    // A point of fewer than three numbers keeps (0, 0, 0); a missing one is (0, 0, 0) quietly.
+    for (const char* type : {"move", "move_loop"}) {
+        SCOPED_TRACE(type);
+        ZCPropertyMap description = Description(type, "3");
+        description.SetString("position_begin", "5 6");
+        description.SetString("position_end", "7 8 9");
+        ::testing::internal::CaptureStderr();
+        ZC_BOT_LIST local;
+        ASSERT_EQ(CreateBotsFromDescription(description, targets, local), 1);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                  "bot \"position_begin\": \"5 6\" has fewer than 3 numbers; the value is "
+                  "kept\n");
+        ZS_VECTOR3 begin, end;
+        if (auto* move = dynamic_cast<ZCBot_Move*>(local.ObjectAt(0)))
+            begin = move->begin, end = move->end;
+        if (auto* loop = dynamic_cast<ZCBot_MoveLoop*>(local.ObjectAt(0)))
+            begin = loop->begin, end = loop->end;
+        EXPECT_EQ(begin.x, 0.0f);
+        EXPECT_EQ(begin.y, 0.0f);
+        EXPECT_EQ(end.y, 8.0f);
+        EXPECT_EQ(end.z, 9.0f);
+    }
+    ::testing::internal::CaptureStderr();
+    ZC_BOT_LIST quiet;
+    EXPECT_EQ(CreateBotsFromDescription(Description("move", "3"), targets, quiet), 1);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(BotDescriptionTest, MissingWidgetIsReportedOnStderr) {
     ::testing::internal::CaptureStderr();
     CreateBotsFromDescription(Description("move", "42"), targets, bots);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/scene/ZC_BOT_LIST.h"
 #include "tests/support/SceneObjects.h"
 
@@ -155,6 +158,55 @@ TEST_F(BotListTest, DestroyingAListDeletesWhatItStillHolds) {
         local.Add(new ScriptedObject(log, "y"));
     }
     EXPECT_EQ(log, (EventLog{"~x", "~y"}));
+}
+
+TEST_F(BotListTest, BorrowedObjectsRunButAreNeverDeletedByTheList) {
+    // Each way out of a list: finishing, DeleteAll outside and inside a pass, the list's end.
+    // A borrowed object only leaves; its owner deletes it once, afterwards.
+    struct Case {
+        const char* name;
+        std::function<void(ZC_BOT_LIST&, ScriptedObject&)> end;
+    };
+    const Case cases[] = {
+        {"finishes", [](ZC_BOT_LIST& l, ScriptedObject&) { l.Update(); }},
+        {"delete all", [](ZC_BOT_LIST& l, ScriptedObject&) { l.DeleteAll(); }},
+        {"delete all inside a pass",
+         [](ZC_BOT_LIST& l, ScriptedObject& owned) {
+             owned.onUpdate = [&l] { l.DeleteAll(); };
+             l.Update();
+         }},
+        {"list ends", [](ZC_BOT_LIST&, ScriptedObject&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        ScriptedObject borrowed(log, "borrowed", {kBotFinished});
+        borrowed.listWord = 7;
+        {
+            ZC_BOT_LIST local;
+            auto* owned = new ScriptedObject(log, "owned", {kBotFinished});
+            local.Add(owned);
+            local.AddBorrowed(&borrowed);
+            EXPECT_TRUE(local.IsBorrowed(&borrowed));
+            EXPECT_FALSE(local.IsBorrowed(owned));
+            EXPECT_EQ(local.Count(), 2u);
+            c.end(local, *owned);
+            if (local.IsEmpty()) {
+                EXPECT_FALSE(local.IsBorrowed(&borrowed));
+                EXPECT_EQ(borrowed.listWord, 0);
+            }
+        }
+        EXPECT_EQ(std::count(log.begin(), log.end(), "~owned"), 1);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "~borrowed"), 0);
+    }
+    // Taken out by its owner, it is an ordinary object to a list that later owns it.
+    ScriptedObject* moved = Make("moved");
+    list.AddBorrowed(moved);
+    EXPECT_TRUE(list.Remove(moved));
+    EXPECT_FALSE(list.IsBorrowed(moved));
+    list.Add(moved);
+    list.DeleteAll();
+    EXPECT_EQ(log.back(), "~moved");
 }
 
 // Objects that change their own list while it runs them.

@@ -142,6 +142,25 @@ TEST_F(HubTest, ListenerRemovedDuringADeliveryGetsNothingMoreAndIsGoneAfterwards
     EXPECT_EQ(hub.Listeners(), (std::vector<gListener*>{&a, &c}));
 }
 
+TEST_F(HubTest, ListenerRemovedDuringAQueuedDrainGetsNothingMoreOfIt) {
+    // b is removed by the first queued event: neither the rest of that event nor the later
+    // queued ones of the same drain (nor one queued meanwhile) reach it.
+    a.Listen(5, [&] {
+        hub.RemoveListener(&b);
+        hub.Fire(6, true);
+    });
+    a.Listen(6);
+    b.Listen(5);
+    b.Listen(6);
+    c.Listen(5);
+    for (Recorder* r : {&a, &b, &c}) hub.AddListener(r);
+    hub.Fire(5, true);
+    hub.Fire(5, true);
+    hub.DispatchQueued();
+    EXPECT_EQ(log, (Log{"a:5", "c:5", "a:5", "c:5", "a:6", "a:6"}));
+    EXPECT_EQ(hub.Listeners(), (std::vector<gListener*>{&a, &c}));
+}
+
 TEST_F(HubTest, ListenerDestroyedRightAfterRemovingItselfIsNotReachedAgain) {
     auto* doomed = new Recorder(log, "doomed");
     // It removes itself; a nested event then destroys it, as a closing screen is destroyed.
@@ -199,17 +218,18 @@ TEST_F(HubTest, NestedDeliveriesApplyChangesOnlyWhenTheOutermostEnds) {
     // a fires 2 from inside event 1; during the inner delivery c is added and b removed.
     a.Listen(1, [&] { hub.Fire(2, false); });
     a.Listen(2, [&] {
+        EXPECT_TRUE(hub.IsDelivering());
         hub.AddListener(&c);
         hub.RemoveListener(&b);
     });
-    b.Listen(2, [&] { EXPECT_TRUE(hub.IsDelivering()); });
+    b.Listen(2);
     b.Listen(1);
     c.Listen(1);
     hub.AddListener(&a);
     hub.AddListener(&b);
     hub.Fire(1, false);
     // The inner delivery did not apply its changes under the outer one: b had been removed
-    // and gets nothing more, c gets nothing of the outer event.
+    // and gets nothing more of either event (no "b:2", no "b:1"), c nothing of the outer one.
     EXPECT_EQ(log, (Log{"a:1", "a:2"}));
     EXPECT_EQ(hub.Listeners(), (std::vector<gListener*>{&a, &c}));
     EXPECT_FALSE(hub.IsDelivering());
@@ -253,10 +273,7 @@ TEST_F(HubTest, TypedDeliveriesPassTheirPayload) {
         std::string key;
         const ZCProperty* property = nullptr;
 
-        void OnText(std::string text) {
-            texts.push_back(text);
-            text += "-changed";  // each listener gets its own copy
-        }
+        void OnText(std::string text) { texts.push_back(text); }
         void OnElement(Element* element) { row = element->row; }
         void OnSelection(Element* element, int which) {
             row = element->row;
@@ -278,6 +295,7 @@ TEST_F(HubTest, TypedDeliveriesPassTheirPayload) {
         sink->Subscribe<&Sink::OnProperty>(gBroadcaster::kEventPropertyChanged, sink);
         hub.AddListener(sink);
     }
+    // Each listener gets the whole text: none is handed what an earlier one was moved.
     hub.FireString("secondchance");
     EXPECT_EQ(first.texts, (std::vector<std::string>{"secondchance"}));
     EXPECT_EQ(second.texts, (std::vector<std::string>{"secondchance"}));
@@ -295,6 +313,7 @@ TEST_F(HubTest, TypedDeliveriesPassTheirPayload) {
     ZCProperty value;
     hub.FirePropertyChanged("coins", &value);
     EXPECT_EQ(first.key, "coins");
+    EXPECT_EQ(second.key, "coins");
     EXPECT_EQ(second.property, &value);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/text/TextUtils.h"
 #include "engine/text/Utf8.h"
@@ -54,13 +55,42 @@ TEST(TextFormat, Conversions) {
         {L"%05s", {L"ab"}, L"   ab", 5},      {L"%x", {1}, L"x", 1},
         {L"%i/%d", {3, 12}, L"3/12", 4},      {L"%.2f", {2.5}, L"2.50", 4},
         {L"%06.1f", {3.14159}, L"0003.1", 6}, {L"%ld", {42}, L"42", 2},
-        {L"plain", {}, L"plain", 5},
+        {L"plain", {}, L"plain", 5},          {L"%04d", {-7}, L"-007", 4},
+        {L"%3d", {-7}, L" -7", 3},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FormatWideV(buffer, 64, c.format, c.args.begin(), c.args.size()), c.result)
             << c.format;
         EXPECT_STREQ(buffer, c.text) << c.format;
     }
+}
+
+TEST(TextFormat, FieldsFromDataAreBounded) {
+    // Widths are held at 256 and precisions at 64, whatever the digits say; a huge precision
+    // once took seconds and a gigabyte.
+    static wchar_t buffer[2048];
+    const std::wstring zeros64(64, L'0');
+    struct Case {
+        const wchar_t* format;
+        FormatArg arg;
+        std::wstring text;
+    };
+    const Case cases[] = {
+        {L"%.343443433f", 1.5, L"1.5" + zeros64.substr(1)},
+        {L"%.99999999999999999999999f", 0.25, L"0.25" + zeros64.substr(2)},
+        {L"%0.0f", 2.5, L"2"},
+        {L"%99999999999999999999999d", 7, std::wstring(255, L' ') + L"7"},
+        {L"%0999d", -7, L"-" + std::wstring(254, L'0') + L"7"},
+        {L"%300s", L"ab", std::wstring(254, L' ') + L"ab"},
+        {L"%400.343443433f", -1.0, std::wstring(256 - 67, L' ') + L"-1." + zeros64},
+    };
+    for (const Case& c : cases) {
+        const int n = FormatWideV(buffer, std::size(buffer), c.format, &c.arg, 1);
+        EXPECT_EQ(buffer, c.text) << c.format;
+        EXPECT_EQ(n, static_cast<int>(c.text.size())) << c.format;
+    }
+    // The longest double is written whole: 309 digits, the point and two decimals.
+    EXPECT_EQ(FormatWide(buffer, std::size(buffer), L"%.2f", {1e308}), 312);
 }
 
 TEST(TextFormat, RefusesMissingAndMismatchedArguments) {
@@ -86,6 +116,16 @@ TEST(TextFormat, RefusesMissingAndMismatchedArguments) {
     EXPECT_EQ(FormatWide(buffer, 4, L"%3d", {123}), 3);     // an exact fit is not a cut
 }
 
+TEST(TextFormat, ConversionLettersAsTheFormatterReadsThem) {
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"+%d", L"d"},     {L"%i coins", L"i"}, {L"%d of %s", L"ds"}, {L"%05.2f%%", L"f"},
+        {L"100%% %x", L""}, {L"%ld", L"d"},      {L"%", L""},          {L"%%%d", L"d"},
+        {L"%3", L""},       {L"plain", L""},
+    };
+    for (const auto& [format, letters] : cases)
+        EXPECT_EQ(FormatConversions(format), letters) << format;
+}
+
 TEST(TextUtf8, RoundTripAndReplacement) {
     const std::string russian = "Ошибка загрузки";
     EXPECT_EQ(WideToUtf8(Utf8ToWide(russian)), russian);
@@ -96,6 +136,9 @@ TEST(TextUtf8, RoundTripAndReplacement) {
               L"a\uFFFDb");
     EXPECT_EQ(Utf8ToWide("\xC3"), L"\uFFFD");      // truncated
     EXPECT_EQ(Utf8ToWide("\xC0\xAF"), L"\uFFFD");  // overlong
+    EXPECT_EQ(Utf8ToWide("\xED\xA0\x80"
+                         "a"),
+              L"\uFFFDa");  // an encoded surrogate
     EXPECT_EQ(Utf8ToWide("\xE2\x82"
                          "x"),
               L"\uFFFDx");  // broken sequence keeps the next byte

@@ -139,19 +139,22 @@ std::string ElementsXml(const std::vector<std::string>& rows) {
     return xml + "</gElements>";
 }
 
+std::unique_ptr<BoardResources> ShippedLevelArt(ZC_FONT_LIBRARY& fonts) {
+    auto resources = std::make_unique<BoardResources>(BoardResources::kShipped);
+    for (const char* folder : {"data/share/font", "data/share/main/board",
+                               "data/share/main/gameplay", "data/share/main/backgrounds"})
+        EXPECT_EQ(resources->Mount(folder), 1) << folder;
+    EXPECT_GT(fonts.Load("data/share/font fonts.xml"), 0);
+    return resources;
+}
+
 bool LoadShippedEffects(gcGridSettings& settings, const ZC_FONT_LIBRARY& fonts) {
     pugi::xml_document* document = AcquireSceneXml("data/share/main/gameplay effects.xml");
     if (!document) return false;
-    const pugi::xml_node root = document->document_element();
-    for (pugi::xml_node node : root.child("animations").children()) {
-        G_ANIMATION& animation = settings.effectsAnimations[node.attribute("name").as_string()];
-        animation.Load(node);
-        animation.AcquireTexture();
-    }
-    const bool style = settings.selectionNumberStyle.Load(root.child("font_selected"), &fonts);
-    settings.effectsSettings.LoadFromXml(root.child("settings"));
+    const bool read = settings.LoadEffects(document->document_element(), &fonts);
     ReleaseSceneXml(document);
-    return style && settings.FindAnimation("square") && settings.FindAnimation("cross");
+    return read && settings.selectionNumberStyle.font && settings.FindAnimation("square") &&
+           settings.FindAnimation("cross");
 }
 
 BoardTest::BoardTest() {

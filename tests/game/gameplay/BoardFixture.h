@@ -88,8 +88,12 @@ void SetGeometry(gcGridSettings& settings, int columns, int rows, int block = 5,
 // A "gElements" element for rows of '#' (filled) and '.' (empty).
 std::string ElementsXml(const std::vector<std::string>& rows);
 
-// Reads the shipped effects file into the settings as the level controller will: the
-// animations by name (with their textures), the selection number style, the settings.
+// The project's own Resources with the folders a level draws from mounted (fonts, board art,
+// gameplay files, backgrounds) and the shipped fonts list read into `fonts`.
+std::unique_ptr<BoardResources> ShippedLevelArt(ZAR::ZC_FONT_LIBRARY& fonts);
+
+// Reads the board's share of the shipped effects file into the settings: the animations by
+// name (with their textures), the selection number style, the settings.
 bool LoadShippedEffects(gcGridSettings& settings, const ZAR::ZC_FONT_LIBRARY& fonts);
 
 // A minimal "numbers" file and a board over it, with a hub and an event recorder.

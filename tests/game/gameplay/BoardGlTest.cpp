@@ -20,11 +20,8 @@ class BoardGlTest : public testkit::GlTestFixture {
 protected:
     void SetUp() override {
         GlTestFixture::SetUp();
-        resources = std::make_unique<BoardResources>(BoardResources::kShipped);
-        for (const char* folder : {"data/share/font", "data/share/main/board",
-                                   "data/share/main/gameplay", "data/share/main/backgrounds"})
-            ASSERT_EQ(resources->Mount(folder), 1) << folder;
-        ASSERT_GT(fonts.Load("data/share/font fonts.xml"), 0);
+        resources = ShippedLevelArt(fonts);
+        ASSERT_FALSE(HasFailure());
         ASSERT_TRUE(LoadShippedEffects(settings, fonts));
         gameplaySettings.SetString("numbers", "data/share/main/gameplay numbers.xml");
         board = std::make_unique<gcProcess>(&settings, hub);

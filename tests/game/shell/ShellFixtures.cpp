@@ -1,10 +1,13 @@
 #include "tests/game/shell/ShellFixtures.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
 
-#include "engine/platform/PlatformClock.h"
+#include "engine/core/ZS_ENGINE_SETTINGS.h"
 #include "engine/loop/Engine.h"
+#include "engine/platform/PlatformClock.h"
 #include "engine/resources/ZS_PATHS.h"
 #include "game/shell/ZCPlayer.h"
 
@@ -22,6 +25,19 @@ std::string ReadFile(const fs::path& path) {
 void WriteFile(const fs::path& path, const std::string& bytes) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::set<std::string> DocumentedTextKeys(const std::string& fileName) {
+    std::set<std::string> keys;
+    std::istringstream lines(ReadFile(fs::path(SOURCE_DIR) / "docs" / fileName));
+    for (std::string line; std::getline(lines, line);) {
+        const size_t tab = line.find('\t');
+        if (line.empty() || line[0] == '#') continue;
+        EXPECT_NE(tab, std::string::npos) << line;
+        EXPECT_LT(tab + 1, line.size()) << "no text for " << line;
+        keys.insert(line.substr(0, tab));
+    }
+    return keys;
 }
 
 fs::path ShippedResources() {
@@ -62,6 +78,72 @@ RepositoryScope::~RepositoryScope() {
     ZAR::g_Repository = previousRepository_;
     fs::current_path(previousFolder_);
     ZAR::ResetPathsForTesting();
+}
+
+bool RecordingAdWrapper::Init(const ZAR::ZCPropertyMap& settings) {
+    Write("init");
+    return !settings.GetBool("refuse");
+}
+
+void RecordingAdWrapper::Write(const std::string& call) {
+    log_.push_back(std::to_string(id_) + " " + call);
+}
+
+void RecordingAdWrapper::Write(const std::string& call, AdKind kind, const std::string& text) {
+    std::string line = call + " " + std::to_string(static_cast<int32_t>(kind));
+    if (!text.empty()) line += " " + text;
+    Write(line);
+}
+
+void UseRecordingWrappers(ZCAdWrapperRegistry& registry, std::vector<std::string>& log) {
+    registry.SetWrapperFactory([&log](int32_t id, ZCAdWrapperRegistry&) {
+        return std::make_unique<RecordingAdWrapper>(id, log);
+    });
+}
+
+ZAR::ZCPropertyMap NetworkSettings(const std::string& name) {
+    ZAR::ZCPropertyMap settings;
+    settings.SetString("name", name);
+    return settings;
+}
+
+EngineSettingsScope::EngineSettingsScope(int desktopWidth, int desktopHeight) {
+    if (!ZAR::g_Settings) ZAR::EngineGlobalsInit();
+    ZAR::g_Settings->fullScreen = false;
+    ZAR::g_Settings->keepAspect = false;
+    SetDesktop(desktopWidth, desktopHeight);
+}
+
+void EngineSettingsScope::SetDesktop(int width, int height) {
+    ZAR::g_Settings->desktopWidth = width;
+    ZAR::g_Settings->desktopHeight = height;
+}
+
+ApplicationScene::ApplicationScene() = default;
+
+std::string OneRowStrings(const std::string& key, const std::string& text) {
+    return "<Workbook><Worksheet><Table><Row><Cell><Data>" + key + "</Data></Cell><Cell><Data>" +
+           text + "</Data></Cell></Row></Table></Worksheet></Workbook>";
+}
+
+void ApplicationScene::WriteStartupData() {
+    Write("data/game.xml", R"(<options>
+        <o key="company" value="maker"/><o key="product" value="puzzle"/>
+        <o key="edition" value="desk"/><o key="lang" value="en"/><o key="fullscreen" value="0"/>
+    </options>)");
+    Write("data/share/main/other/editions.xml", R"(<editions><edition>
+        <p key="type" value="desk"/><p key="platform" value="linux"/>
+        <p key="gameplay" value="data/share/main/gameplay gameplay.xml"/>
+    </edition></editions>)");
+    Write("data/share/main/gameplay/gameplay.xml",
+          R"(<gameplay><p key="numbers" value="numbers.xml"/></gameplay>)");
+    Write("data/en/strings.xml", OneRowStrings("windowname_txt_premium", "Nonograms"));
+    Write("data/data.xml", R"(<data><ear>
+        <ear_tile><FILE>data/share/main/edge ear_tile.png</FILE></ear_tile>
+        <ear_line><FILE>data/share/main/edge ear_line.png</FILE></ear_line>
+    </ear></data>)");
+    scene.resources.WritePng("data/share/main/edge/ear_tile.png", 64, 64, 0xff808080);
+    scene.resources.WritePng("data/share/main/edge/ear_line.png", 8, 8, 0xff202020);
 }
 
 }  // namespace shell_testing

@@ -2,17 +2,27 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/resources/ZC_RESOURCE_REPOSITORY.h"
+#include "game/shell/ZCAdWrapperRegistry.h"
 #include "game/shell/ZIPlayerManagerDelegate.h"
+#include "game/shell/gcApplication.h"
+#include "tests/support/EngineScopes.h"
+#include "tests/support/EnvironmentScope.h"
+#include "tests/support/RecordingDevice.h"
 #include "tests/support/TestFiles.h"
 
 namespace shell_testing {
 
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+
+// The keys of a texts file in docs/ (lines of a key, a tab and the English text; "#" starts a
+// comment line); a line of another form fails the test that reads it.
+std::set<std::string> DocumentedTextKeys(const std::string& fileName);
 
 // The project's own Resources folder and tests/game/shell.
 std::filesystem::path ShippedResources();
@@ -60,5 +70,68 @@ private:
     ZAR::ZC_RESOURCE_REPOSITORY repository_;
     ZAR::ZC_RESOURCE_REPOSITORY* previousRepository_ = nullptr;
 };
+
+// An ad network's wrapper that accepts its settings unless they say "refuse" true, and writes
+// every call into a shared log as "<network id> <call> [kind] [text]".
+class RecordingAdWrapper : public ZIAdWrapper {
+public:
+    RecordingAdWrapper(int32_t networkId, std::vector<std::string>& log)
+        : id_(networkId), log_(log) {}
+
+    bool Init(const ZAR::ZCPropertyMap& settings) override;
+    void ShowOfferwall() override { Write("offerwall"); }
+    void Request(AdKind kind, const std::string& text) override { Write("request", kind, text); }
+    void Show(AdKind kind, const std::string& text) override { Write("show", kind, text); }
+    void Hide(AdKind kind, const std::string& text) override { Write("hide", kind, text); }
+    void AfterAd() override { Write("after"); }
+    void Notify(const std::string& text) override { Write("notify " + text); }
+    void ClaimOffer(const std::string& text) override { Write("claim " + text); }
+
+private:
+    void Write(const std::string& call);
+    void Write(const std::string& call, AdKind kind, const std::string& text);
+
+    int32_t id_;
+    std::vector<std::string>& log_;
+};
+
+// A registry whose wrappers are RecordingAdWrappers writing into log.
+void UseRecordingWrappers(ZCAdWrapperRegistry& registry, std::vector<std::string>& log);
+// A settings map that names a network.
+ZAR::ZCPropertyMap NetworkSettings(const std::string& name);
+
+// The engine's settings record (made when there is none), windowed, with a desktop size.
+struct EngineSettingsScope {
+    EngineSettingsScope(int desktopWidth = 1280, int desktopHeight = 1024);
+    void SetDesktop(int width, int height);
+};
+
+// An application over a temporary Resources folder of its own: the engine's settings, a
+// recording device and a repository, fatal load errors that throw, XDG_DATA_HOME at a
+// temporary folder, and the files a start-up needs (see WriteStartupData).
+class ApplicationScene {
+public:
+    ApplicationScene();
+
+    // "game.xml" in the data folder (company "maker", product "puzzle", edition "desk", lang
+    // "en", fullscreen 0), an editions file with the edition "desk", its gameplay settings
+    // list, the language folder's "strings.xml", "data data.xml" and the edge pictures.
+    void WriteStartupData();
+    void Write(const std::string& relative, const std::string& text) const {
+        scene.resources.Write(relative, text);
+    }
+    // The settings folder the options above give.
+    std::filesystem::path SettingsFolder() const { return dataHome.path() / "maker" / "puzzle"; }
+
+    EngineSettingsScope settings;
+    testkit::RecordingScene scene;
+    testkit::FatalLoadErrorsThrow fatalErrors;
+    testkit::TempDir dataHome{"data-home"};
+    testkit::EnvironmentScope xdg{"XDG_DATA_HOME", dataHome.path().string()};
+    gcApplication app;
+};
+
+// A spreadsheet "strings.xml" of one row.
+std::string OneRowStrings(const std::string& key, const std::string& text);
 
 }  // namespace shell_testing

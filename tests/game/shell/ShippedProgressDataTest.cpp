@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "engine/resources/DirectoryListing.h"
 #include "engine/graphics/SceneResources.h"
+#include "engine/resources/DirectoryListing.h"
 #include "engine/resources/ZC_STRING_TABLE.h"
 #include "game/shell/ProfileProgress.h"
 #include "game/shell/ZCStoreItem.h"
@@ -59,8 +59,8 @@ uint32_t RegularLevels() {
 class ShippedProgressData : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* folder : {"data/share/main/other", "data/share/main/trophies",
-                                   "data/share/main/store"})
+        for (const char* folder :
+             {"data/share/main/other", "data/share/main/trophies", "data/share/main/store"})
             ASSERT_EQ(scope.Mount(folder), 1) << folder;
         pugi::xml_document* store = ZAR::AcquireSceneXml(kStore);
         ASSERT_NE(store, nullptr);

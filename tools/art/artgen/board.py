@@ -30,7 +30,7 @@ def cell_fill(size):
     def frame(doc, k, t):
         p = (k + 1) / CELL_FRAMES
         s = ease_out_back(p)
-        side = min((size - 2 * m) * s, size - 1.0)
+        side = min((size - 2 * m) * s, size - 2 * S.FRAME_PAD - 0.5)
         o = (size - side) / 2
         colour = S.mix(S.TEAL_LIGHT, S.INK, min(1.0, p * 1.35))
         r = cell_radius(size) * s
@@ -183,10 +183,11 @@ def error_marker():
     def frame(doc, k, t):
         p = (k + 1) / frames
         s = min(ease_out_back(p, 2.2), 1.12)
-        r = min((ERROR_SLOT / 2 - 4.0) * s, ERROR_SLOT / 2 - 2.5)
+        # The settled disc, its overshoot and its lip stay inside the frame's clear ring.
+        r = min((ERROR_SLOT / 2 - 5.0) * s, ERROR_SLOT / 2 - 3.5)
         d = r * 0.42
         return [
-            circle(c, c + 1.5 * s, r, fill=S.CORAL_DARK),
+            circle(c, c + 1.5 * min(s, 1.0), r, fill=S.CORAL_DARK),
             circle(c, c, r, fill=S.CORAL, stroke=S.INK, stroke_width=S.STROKE_SMALL),
             line(c - d, c - d, c + d, c + d, stroke=S.WHITE, stroke_width=3.2 * s,
                  stroke_linecap="round"),
@@ -231,15 +232,17 @@ def hint():
     def frame(doc, k, t):
         a = k * 45.0 / frames
         pulse = 1.0 + 0.08 * math.sin(k / frames * 2 * math.pi)
-        glow = doc.radial(c, c, c, [(0, S.GOLD_LIGHT, 0.9), (0.55, S.GOLD, 0.35), (1, S.GOLD, 0)])
+        halo = c - 2 * S.FRAME_PAD
+        glow = doc.radial(c, c, halo, [(0, S.GOLD_LIGHT, 0.9), (0.55, S.GOLD, 0.35),
+                                       (1, S.GOLD, 0)])
         rays = []
         for i in range(8):
             ang = math.radians(a + i * 45)
-            r0, r1 = 9 * pulse, (21 if i % 2 == 0 else 16) * pulse
+            r0, r1 = 9 * pulse, (19 if i % 2 == 0 else 14.5) * pulse
             rays.append(line(c + r0 * math.cos(ang), c + r0 * math.sin(ang),
                              c + r1 * math.cos(ang), c + r1 * math.sin(ang), stroke=S.GOLD,
                              stroke_width=2.5, stroke_linecap="round"))
-        return [circle(c, c, c, fill=glow)] + rays + [
+        return [circle(c, c, halo, fill=glow)] + rays + [
             polygon(star_points(c, c, 10.5 * pulse, 4.8 * pulse, 4, a * 2 - 90), fill=S.WHITE,
                     stroke=S.GOLD_DARK, stroke_width=1.5, stroke_linejoin="round"),
         ]

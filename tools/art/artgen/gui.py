@@ -32,8 +32,9 @@ def _button_body(w, h, k, colour, shape):
     fill, lip, outline = _look(colour, k)
     pressed = k == PRESSED
     sw = S.STROKE
-    top = sw / 2 + (S.LIP - 1 if pressed else 0)
-    bh = h - sw - S.LIP          # body height without the lip
+    pad = S.FRAME_PAD
+    top = pad + sw / 2 + (S.LIP - 1 if pressed else 0)
+    bh = h - 2 * pad - sw - S.LIP  # body height without the lip
     out = []
     if shape == "round":
         r = bh / 2
@@ -46,7 +47,7 @@ def _button_body(w, h, k, colour, shape):
                             f"{cx + r * 0.3} {top + r * 0.3}", fill="none", stroke=S.WHITE,
                             stroke_width=2.5, stroke_linecap="round", opacity=0.35))
     else:
-        x0, bw = sw / 2, w - sw
+        x0, bw = pad + sw / 2, w - 2 * pad - sw
         r = min(S.RADIUS * 1.5, bh / 2)
         if not pressed:
             out.append(rect(x0, top + S.LIP, bw, bh, r, fill=lip, stroke=outline, stroke_width=sw))
@@ -163,8 +164,9 @@ def checkbox(size=40):
     def box(fill, outline, glow=False):
         out = []
         if glow:
-            out.append(rect(1, 1, size - 2, size - 2, S.RADIUS + 1, fill="none", stroke=S.TEAL_LIGHT,
-                            stroke_width=2, opacity=0.8))
+            g = S.FRAME_PAD + 1
+            out.append(rect(g, g, size - 2 * g, size - 2 * g, S.RADIUS + 1, fill="none",
+                            stroke=S.TEAL_LIGHT, stroke_width=2, opacity=0.8))
         out.append(rect(sw / 2 + 2, sw / 2 + 2, size - sw - 4, size - sw - 4, S.RADIUS, fill=fill,
                         stroke=outline, stroke_width=sw))
         return out
@@ -212,12 +214,13 @@ def two_halves(w, h, empty_fill, full_fill):
     """A texture of two halves, each w by h: the empty bar left, the full bar right."""
     doc = Doc(2 * w, h)
     sw = S.STROKE_SMALL
-    r = (h - sw) / 2
+    e = S.FRAME_PAD + sw / 2  # each half keeps a clear ring
+    r = (h - 2 * e) / 2
     for i, fill in enumerate((empty_fill, full_fill)):
         x = i * w
-        doc.add(rect(x + sw / 2, sw / 2, w - sw, h - sw, r, fill=fill, stroke=S.INK, stroke_width=sw))
+        doc.add(rect(x + e, e, w - 2 * e, h - 2 * e, r, fill=fill, stroke=S.INK, stroke_width=sw))
         if i == 1:
-            doc.add(rect(x + r, sw + 2, w - 2 * r, max(2.0, h * 0.16), 1.5, fill=S.WHITE,
+            doc.add(rect(x + r, e + sw / 2 + 2, w - 2 * r, max(2.0, h * 0.16), 1.5, fill=S.WHITE,
                          opacity=0.35))
     return doc
 

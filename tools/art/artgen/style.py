@@ -30,6 +30,10 @@ STROKE_SMALL = 2
 # Depth: buttons and panels stand on a lip of their darker shade.
 LIP = 4
 
+# Every frame of a frame grid keeps a clear ring this wide, so that filtering never pulls in
+# ink from the frame next to it (the art check verifies it).
+FRAME_PAD = 1
+
 # Background hue per pack: (top colour, bottom colour, motif colour).
 PACK_THEMES = {
     "tutorial": ("#fdf3dc", "#f3ddb0", "#d9a85a"),
