@@ -1,7 +1,5 @@
 #include "tests/support/GlTestFixture.h"
 
-#include <algorithm>
-
 #include "engine/core/Instances.h"
 #include "engine/platform/PlatformGlBackend.h"
 #include "engine/platform/PlatformImage.h"
@@ -15,15 +13,6 @@ uint32_t FrameImage::Argb(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return 0;
     const uint8_t* p = rgba.data() + (size_t(y) * size_t(width) + size_t(x)) * 4;
     return uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | uint32_t(p[2]);
-}
-
-int ColourDistance(uint32_t a, uint32_t b) {
-    int worst = 0;
-    for (int shift : {0, 8, 16}) {
-        const int d = int((a >> shift) & 0xff) - int((b >> shift) & 0xff);
-        worst = std::max(worst, d < 0 ? -d : d);
-    }
-    return worst;
 }
 
 FrameImage ReadFrame(ZAR::ZC_RENDER_DEVICE& device) {

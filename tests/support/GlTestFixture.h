@@ -41,9 +41,6 @@ struct FrameImage {
     uint32_t Argb(int x, int y) const;
 };
 
-// How far two colours are apart: the largest difference of their red, green and blue.
-int ColourDistance(uint32_t a, uint32_t b);
-
 // Reads what has been drawn in the open frame (flushing the batch first).
 FrameImage ReadFrame(ZAR::ZC_RENDER_DEVICE& device);
 // Writes the frame as TestOutputDir()/<name>.png and returns the path (empty on failure).

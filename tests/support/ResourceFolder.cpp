@@ -57,11 +57,6 @@ void ResourceFolder::CopyShipped(const std::string& relative) const {
     fs::copy_file(ShippedResources() / relative, to, fs::copy_options::overwrite_existing);
 }
 
-void ResourceFolder::CopyShippedFolder(const std::string& relative) const {
-    for (const auto& entry : fs::directory_iterator(ShippedResources() / relative))
-        if (entry.is_regular_file()) CopyShipped(relative + "/" + entry.path().filename().string());
-}
-
 void ResourceFolder::LeaveCurrentFolder() const {
     fs::current_path(paths_.Previous());
 }

@@ -46,9 +46,6 @@ public:
                   const std::vector<uint8_t>& rgba) const;
     // Copies a file of the project's own Resources folder into this one.
     void CopyShipped(const std::string& relative) const;
-    // Copies every file of a folder of the project's own Resources folder (not its
-    // sub-folders).
-    void CopyShippedFolder(const std::string& relative) const;
 
     // Makes the folder that was current before this one current again; the paths record stays
     // built for this folder. For callers whose relative paths must keep working.

@@ -2,6 +2,7 @@
 
 #include "engine/gui/ZCWindow_Editbox.h"
 #include "engine/gui/ZCWindow_Simple.h"
+#include "tests/support/ShippedArt.h"
 
 namespace testkit {
 
@@ -58,11 +59,8 @@ std::unique_ptr<ZAR::ZCWindow> CreateWindowForTesting(const pugi::xml_document& 
 }
 
 ShippedWindows::ShippedWindows() {
-    for (const char* folder :
-         {"data/share/main/gui", "data/share/font", "data/share/main/windows"}) {
-        resources.CopyShippedFolder(folder);
-        resources.Mount(folder);
-    }
+    MountShippedFolders(resources, {"data/share/main/gui", "data/share/font",
+                                    "data/share/main/windows", "data/share/main/other"});
     resources.CopyShipped("data/en/strings.xml");
     language.baseFolder = "data/";
     language.defaultLanguage = language.fallbackLanguage = "en";

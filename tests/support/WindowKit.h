@@ -74,7 +74,7 @@ std::unique_ptr<W> LoadTestWindow(const std::string& xml, EventLog* log = nullpt
 std::unique_ptr<ZAR::ZCWindow> CreateWindowForTesting(const pugi::xml_document& document);
 
 // The scene list the game loads its windows from.
-inline constexpr const char* kShippedSceneList = "data/share/main/windows scenes.xml";
+inline constexpr const char* kShippedSceneList = "data/share/main/other scenes.xml";
 
 // The shipped windows: a repository over a temporary copy of the game's window files, GUI art,
 // fonts and English strings (the folders mounted as the game mounts them, the language

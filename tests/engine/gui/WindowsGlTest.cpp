@@ -16,6 +16,7 @@
 #include "engine/gui/ZC_GUI_WLABEL.h"
 #include "tests/support/EngineScopes.h"
 #include "tests/support/GlTestFixture.h"
+#include "tests/support/ShippedArt.h"
 #include "tests/support/WindowKit.h"
 
 using namespace ZAR;
@@ -36,8 +37,7 @@ protected:
     void SetUp() override {
         GlTestFixture::SetUp();
         shipped = std::make_unique<testkit::ShippedWindows>();
-        shipped->resources.CopyShippedFolder("data/share/main/backgrounds");
-        shipped->resources.Mount("data/share/main/backgrounds");
+        testkit::MountShippedFolders(shipped->resources, {"data/share/main/backgrounds"});
         backdrop = std::make_unique<G_SPRITE>("bg_pack_01.png");
         backdrop->SetHotSpot(0.0f, 0.0f, 0);
         backdrop->AcquireTexture();
@@ -120,8 +120,7 @@ TEST_F(WindowsGlTest, AGridOfLevelsBetweenTwoPages) {
         shipped->resources.CopyShipped(std::string(pack) + "/pages.xml");
         shipped->resources.Mount(pack);
     }
-    shipped->resources.CopyShippedFolder("data/share/main/screens");
-    shipped->resources.Mount("data/share/main/screens");
+    testkit::MountShippedFolders(shipped->resources, {"data/share/main/screens"});
 
     ZS_TRANSFORM3 placement;  // the window's, at the screen's centre
     placement.posX = 512.0f;
