@@ -1,5 +1,6 @@
 #include "engine/core/ZS_FRAME_CLOCK.h"
 
+#include "engine/core/Instances.h"
 #include "engine/core/ZS_ENGINE_CALLBACKS.h"
 #include "engine/platform/PlatformClock.h"
 
@@ -24,6 +25,10 @@ float ZS_FRAME_CLOCK::Tick() {
     if (target) SetFrameDelta(*target, delta);
     total += delta;
     return delta;
+}
+
+uint32_t FrameClockMilliseconds() {
+    return g_FrameClock ? g_FrameClock->lastTick : PlatformMilliseconds();
 }
 
 }  // namespace ZAR

@@ -22,4 +22,8 @@ struct ZS_FRAME_CLOCK {
     float Tick();
 };
 
+// The engine frame clock's time of its last tick, in milliseconds (it wraps like the clock);
+// the platform's millisecond clock when there is no frame clock.
+uint32_t FrameClockMilliseconds();
+
 }  // namespace ZAR

@@ -6,6 +6,7 @@
 
 #include "engine/gui/GuiValues.h"
 #include "engine/gui/InputWidgetReaders.h"
+#include "engine/gui/ZCGUI_PageNumber.h"
 #include "engine/gui/ZC_GUI_BUTTON5.h"
 #include "engine/gui/ZC_GUI_CHECKBOX5.h"
 #include "engine/gui/ZC_GUI_CHECKBOX_IOS.h"
@@ -114,7 +115,7 @@ constexpr std::array<GuiReaderRow, 13> kReaders = {{
     {"PROGRESS_BAR", &ReadProgressBar},
     {"SLIDER13", &ReadSlider13},
     {"SIMPLESLIDER", &ReadSimpleSlider},
-    {"PAGE_NUMBER", nullptr},
+    {"PAGE_NUMBER", &ZCGUI_PageNumber::Read},
 }};
 
 char FoldCase(char c) {

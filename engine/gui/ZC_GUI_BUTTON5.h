@@ -22,6 +22,8 @@ public:
 
     // Normal state and frame.
     void ResetState();
+    // State and frame; the enabled flag stays (in state 4 the pointer changes nothing).
+    void SetState(int32_t state);
     int32_t State() const { return state_; }
     const ZS_QUAD* Quad() const { return quad_.get(); }
     const std::string& TextureName() const { return texture_.name; }
@@ -42,7 +44,6 @@ public:
     void SetAlpha(float alpha) override;
 
 private:
-    void SetState(int32_t state);
     bool PointerInside() const;
     // Enter or leave by the pointer; the code it set (0 when nothing changed).
     int32_t HoverCheck();

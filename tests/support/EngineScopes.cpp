@@ -20,6 +20,15 @@ void FrameDeltaScope::Set(float seconds) {
     g_EngineCallbacks.frameDelta = seconds;
 }
 
+FrameClockScope::FrameClockScope(uint32_t milliseconds) : previous_(g_FrameClock) {
+    Set(milliseconds);
+    g_FrameClock = &clock_;
+}
+
+FrameClockScope::~FrameClockScope() {
+    g_FrameClock = previous_;
+}
+
 FatalLoadErrorsThrow::FatalLoadErrorsThrow() {
     SetFatalLoadErrorHandlerForTesting(
         [](const std::string& caption) { throw FatalLoad(caption); });

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/ZS_FRAME_CLOCK.h"
 #include "engine/math/Vector.h"
 #include "engine/render/ZS_INPUT_STATE.h"
 
@@ -21,6 +22,22 @@ public:
 
 private:
     float saved_;
+};
+
+// A frame clock of its own at g_FrameClock whose time the test sets by hand (milliseconds,
+// as the clock's last tick); the previous clock comes back at the end.
+class FrameClockScope {
+public:
+    explicit FrameClockScope(uint32_t milliseconds = 0);
+    ~FrameClockScope();
+    FrameClockScope(const FrameClockScope&) = delete;
+    FrameClockScope& operator=(const FrameClockScope&) = delete;
+    void Set(uint32_t milliseconds) { clock_.lastTick = clock_.previousTick = milliseconds; }
+    void Advance(uint32_t milliseconds) { Set(clock_.lastTick + milliseconds); }
+
+private:
+    ZAR::ZS_FRAME_CLOCK clock_;
+    ZAR::ZS_FRAME_CLOCK* previous_;
 };
 
 // What a fatal load error throws inside a FatalLoadErrorsThrow scope; what() is the caption.

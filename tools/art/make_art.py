@@ -28,6 +28,7 @@ from artgen import scenes  # noqa: E402
 from artgen import screens  # noqa: E402
 from artgen import widgets  # noqa: E402
 from artgen import style as S  # noqa: E402
+from artgen import windows  # noqa: E402
 
 RESOURCES = REPO / "Resources"
 SVG_DIR = HERE / "svg"
@@ -180,6 +181,12 @@ def manifest():
             "LISTBOX SLIDER12_TEXTURE: named, never drawn (the list does not scroll); up x3, "
             "down x3, thumb x3, top cap, body, bottom cap", (12, 1), 12,
             joins={6: "tb", 7: "tb", 8: "tb", 9: "b", 10: "tb", 11: "t"}),
+    ]
+
+    arts += [
+        Art(f"{g}/window_shade.png", windows.shade,
+            "window \"background\": a white square that a window stretches over the screen and "
+            "tints with START_COLOR and END_COLOR (dialog dim, full-screen fade)"),
     ]
 
     sc = f"{MAIN}/screens"

@@ -64,7 +64,7 @@ TEST(GuiReader, BadElementsGiveOneLineNamingThemAndNoWidget) {
         {R"(<WLABEL ID="1" FONT="f.xml"/>)", "FONT_TEXTURE"},  // required attribute missing
         {R"(<IMAGE/>)", "IMAGE"},
         {R"(<SPINNER ID="1"/>)", "SPINNER"},                                        // no such kind
-        {R"(<PAGE_NUMBER ID="1"/>)", "PAGE_NUMBER"},  // not built yet
+        {R"(<PAGE_NUMBER/>)", "PAGE_NUMBER"},         // no "ID"
     };
     for (const auto& c : kCases) {
         Read read(c.xml);

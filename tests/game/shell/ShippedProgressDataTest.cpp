@@ -9,6 +9,7 @@
 
 #include "engine/graphics/SceneResources.h"
 #include "engine/resources/DirectoryListing.h"
+#include "engine/resources/ZC_STRING_TABLE.h"
 #include "game/shell/ProfileProgress.h"
 #include "game/shell/ZCStoreItem.h"
 #include "game/shell/ZCTrophyList.h"
@@ -24,6 +25,21 @@ using Condition = G_TROPHY_CONDITION;
 constexpr const char* kStore = "data/share/main/other store.xml";
 constexpr const char* kTrophies = "data/share/main/other trophies.xml";
 constexpr const char* kTemplate = "data/share/main/other player.xml";
+
+// The keys of the English string table that have a text.
+std::set<std::string> StringKeys() {
+    pugi::xml_document document;
+    const fs::path strings = ShippedResources() / "data" / "en" / "strings.xml";
+    EXPECT_TRUE(document.load_file(strings.c_str())) << strings;
+    ZAR::ZC_STRING_TABLE table;
+    table.keyColumn = 1;
+    table.textColumn = 2;
+    EXPECT_TRUE(table.LoadFromDocument(document));
+    std::set<std::string> keys;
+    for (const ZAR::StringEntry& entry : table.Entries())
+        if (!entry.text.empty()) keys.insert(entry.key);
+    return keys;
+}
 
 std::vector<std::string> RegularPacks() {
     std::vector<std::string> folders, packs;
@@ -71,7 +87,7 @@ protected:
     RepositoryScope scope{SOURCE_DIR};
     StoreItemList items;
     gcPlayer newPlayer;
-    std::set<std::string> keys = DocumentedTextKeys("strings-progress.txt");
+    std::set<std::string> keys = StringKeys();
 };
 
 TEST_F(ShippedProgressData, EveryStoreItemTheGameNamesIsForSale) {
