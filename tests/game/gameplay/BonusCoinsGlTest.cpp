@@ -18,7 +18,6 @@
 namespace gameplay_testing {
 namespace {
 
-using board_testing::BoardResources;
 
 // The shipped bonus coins over a pack background, drawn headless: one flying with its trail,
 // one that has reached the coin counter and shows its amount.
@@ -49,7 +48,7 @@ protected:
         for (int i = 0; i < int(seconds * 60.0f + 0.5f); ++i) coins.Update();
     }
 
-    std::unique_ptr<BoardResources> resources;
+    std::unique_ptr<testkit::ShippedRepository> resources;
     ZAR::ZC_FONT_LIBRARY fonts;
     ZAR::ZC_STRING_TABLE strings;
     ZAR::ZCPropertyMap gameplaySettings;

@@ -21,7 +21,6 @@ namespace gameplay_testing {
 namespace {
 
 using namespace ZAR;
-using board_testing::BoardResources;
 
 TEST(GameplayFiles, SettingsFileGivesTheRuleValues) {
     struct Case {
@@ -70,7 +69,7 @@ protected:
     }
 
     testkit::RecordingDevice device;
-    BoardResources resources;
+    testkit::TestRepository resources;
     gcGridSettings settings;
     HintFlight hint;
     GG_EFFECT_BONUS bonus;
@@ -123,7 +122,7 @@ TEST_F(EffectsFileTest, EveryPartIsReadAndCheckedWhereItIsRead) {
 }
 
 TEST(GameplayFiles, AMissingFileIsAFatalLoadErrorNamingItsKey) {
-    BoardResources resources;
+    testkit::TestRepository resources;
     resources.Mount("");
     testkit::FatalLoadErrorsThrow throws;
     ZCPropertyMap gameplaySettings;
