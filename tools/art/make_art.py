@@ -20,7 +20,7 @@ REPO = HERE.parent.parent
 sys.path.insert(0, str(HERE))
 sys.dont_write_bytecode = True  # keep the source tree clean
 
-from artgen import board, gui, progress, scenes, screens, widgets  # noqa: E402
+from artgen import board, controls, gui, progress, scenes, screens, widgets  # noqa: E402
 from artgen import style as S  # noqa: E402
 
 RESOURCES = REPO / "Resources"
@@ -353,7 +353,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="verify the committed PNGs only")
     args = parser.parse_args()
-    arts = manifest() + progress.arts(Art, MAIN)
+    arts = manifest() + progress.arts(Art, MAIN) + controls.arts(Art, MAIN)
     paths = [a.path for a in arts]
     if len(set(os.path.basename(p) for p in paths)) != len(paths):
         raise SystemExit("two art files share a name")
