@@ -25,9 +25,13 @@ void LoadStrings(ZAR::ZC_STRING_TABLE& table, const StringRows& rows) {
 }
 
 StringRows ShippedLevelStrings() {
+    return ShippedStrings("strings-level.txt");
+}
+
+StringRows ShippedStrings(const std::string& docsFile) {
     StringRows rows;
-    std::ifstream file(std::string(SOURCE_DIR) + "/docs/strings-level.txt");
-    EXPECT_TRUE(file) << "docs/strings-level.txt";
+    std::ifstream file(std::string(SOURCE_DIR) + "/docs/" + docsFile);
+    EXPECT_TRUE(file) << docsFile;
     for (std::string line; std::getline(file, line);) {
         if (line.empty() || line[0] == '#') continue;
         const size_t tab = line.find('\t');

@@ -17,8 +17,10 @@ using StringRows = std::vector<std::pair<std::string, std::string>>;
 
 // Fills the table with the rows (key, text), as "strings.xml" would.
 void LoadStrings(ZAR::ZC_STRING_TABLE& table, const StringRows& rows);
-// The running level's texts as the project keeps them for "strings.xml"
-// (docs/strings-level.txt: key, a tab, the English text).
+// Texts as the project keeps them for "strings.xml", in a file of docs/ (key, a tab, the
+// English text).
+StringRows ShippedStrings(const std::string& docsFile);
+// The running level's texts (docs/strings-level.txt).
 StringRows ShippedLevelStrings();
 
 // A fonts list "fonts.xml" with one font of that name ("<name>.xml", "<name>.png"): printable

@@ -145,7 +145,7 @@ def status_card():
     doc = Doc(w, h)
     doc.add(rect(1.5, 1.5, w - 3, h - 3, S.RADIUS, fill=S.PAPER, opacity=0.92, stroke=S.INK,
                  stroke_width=S.STROKE, stroke_opacity=0.8))
-    for shape in _coin_icon(22, COIN_ROW / 2, 12):
+    for shape in _coin_icon(19, COIN_ROW / 2, 10.5):
         doc.add(shape)
     doc.add(line(12, COIN_ROW, w - 12, COIN_ROW, stroke=S.LINE, stroke_width=2,
                  stroke_linecap="round"))
