@@ -47,14 +47,16 @@ LevelScreen::~LevelScreen() {
     fonts.ReleaseTextures();
 }
 
+std::array<ZAR::G_SPRITE*, 3> LevelScreen::LevelSprites() {
+    return {&settings.blockSprite, &settings.fillSelectionSprite, &settings.crossSelectionSprite};
+}
+
 void LevelScreen::ReleaseLevel() {
     if (!textured_) return;
     background.ReleaseTexture();
     ambient.ReleaseTextures();
     controls.ReleaseTextures();
-    for (ZAR::G_SPRITE* sprite :
-         {&settings.blockSprite, &settings.fillSelectionSprite, &settings.crossSelectionSprite})
-        sprite->ReleaseTexture();
+    for (ZAR::G_SPRITE* sprite : LevelSprites()) sprite->ReleaseTexture();
     board.ReleaseTextures();
     textured_ = false;
 }
@@ -76,9 +78,7 @@ bool LevelScreen::Load(const std::string& pack, const std::string& file, uint32_
     background.SetHotSpot(0.0f, 0.0f, ZAR::kHotSpotUpperLeft);
     ambient.AcquireTextures();
     controls.AcquireTextures();
-    for (ZAR::G_SPRITE* sprite :
-         {&settings.blockSprite, &settings.fillSelectionSprite, &settings.crossSelectionSprite})
-        sprite->AcquireTexture();
+    for (ZAR::G_SPRITE* sprite : LevelSprites()) sprite->AcquireTexture();
     board.AcquireTextures();
     textured_ = true;
     hub.Fire(GEGame::kLevelStarted, false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <pugixml.hpp>
 #include <string>
@@ -52,6 +53,8 @@ public:
     pugi::xml_document level;
 
 private:
+    // The level's block and selection sprites.
+    std::array<ZAR::G_SPRITE*, 3> LevelSprites();
     void ReleaseLevel();
 
     bool ready_ = false;
