@@ -157,18 +157,23 @@ TEST_F(AmbientTest, MarkersAppearAPingApart) {
 
 TEST_F(AmbientTest, UndoTakesBackAPendingMarkerFirst) {
     ASSERT_TRUE(Load());
-    ambient.SetErrorLimit(1);
+    ambient.SetErrorLimit(2);
     Wrong();
-    Run(0.6f);
-    ASSERT_EQ(ambient.errorPanel.ShownMarkers(), 1u);
-    // Undone with a right cell beside it: the shown marker goes, once.
-    CellList undone = {cells[0].get()};
+    Wrong();
+    Run(1.1f);
+    ASSERT_EQ(ambient.errorPanel.ShownMarkers(), 2u);
+    // A stroke of a wrong cell and a right one undone: one marker goes.
+    CellList undone = {cells[1].get()};
     cells.push_back(std::make_unique<gcElement>(GEElement::Square, 0, 1));
     cells.back()->correct = true;
     undone.push_back(cells.back().get());
     hub.FireElements(GEGame::kOpenUndone, &undone);
-    EXPECT_EQ(ambient.errorPanel.ShownMarkers(), 0u);
+    EXPECT_EQ(ambient.errorPanel.ShownMarkers(), 1u);
+    EXPECT_EQ(ambient.errorPanel.count, 1);
+    undone = {cells[0].get()};
+    hub.FireElements(GEGame::kOpenUndone, &undone);
     EXPECT_EQ(ambient.errorPanel.count, 0);
+    ambient.SetErrorLimit(1);
     // A new error while its marker is pending, undone: nothing is left, and a later error is
     // accepted again.
     Wrong();
