@@ -124,6 +124,18 @@ TEST_F(ControlsTest, ARefillDuringTheSlideOutKeepsThePressedHint) {
     EXPECT_EQ(controls.Hint()->SlideState(), Slide::kIn);
 }
 
+TEST_F(ControlsTest, ALevelStartDropsAHintStillSlidingOut) {
+    ASSERT_TRUE(Start());
+    controls.SetHintCount(2);
+    Run(10);
+    ASSERT_EQ(PressAt(200, 200), kConsumed);
+    hub.Fire(GEGame::kLevelStarted, false);  // the level was left, another one begins
+    EXPECT_EQ(controls.Hint()->SlideState(), Slide::kIn);
+    Run(10);
+    EXPECT_EQ(hintsUsed, 0);
+    EXPECT_EQ(PressAt(200, 200), kConsumed);
+}
+
 TEST_F(ControlsTest, APressAControlTakesEndsThePass) {
     ASSERT_TRUE(Start());
     controls.SetHintCount(3);
