@@ -93,8 +93,9 @@ void gcAmbient::ExecuteCommand(const gameplay::CommandWords& words) {
     if (words[1] == "is_visible")
         errorPanel.visible = ZAR::ParseBool(words[2]);
     else
-        std::fprintf(stderr, "ambient command \"%s\": the only word of \"errors\" is "
-                             "\"is_visible\"\n",
+        std::fprintf(stderr,
+                     "ambient command \"%s\": the only word of \"errors\" is "
+                     "\"is_visible\"\n",
                      gameplay::JoinCommand(words).c_str());
 }
 

@@ -25,16 +25,16 @@ gcClueBar::gcClueBar() {
         sprite->transform->parent = &transform;
 }
 
-bool gcClueBar::Load(const pugi::xml_node& element, int32_t spacing, int32_t size,
-                     int32_t count, int32_t perBlock) {
+bool gcClueBar::Load(const pugi::xml_node& element, int32_t spacing, int32_t size, int32_t count,
+                     int32_t perBlock) {
     if (!element) return false;
     halfShift = static_cast<float>(spacing) * 0.5f;
     cellSize = size;
     cellCount = count;
     cellsPerBlock = perBlock;
     thickness = ZAR::ParseInt(element.attribute("size").as_string());
-    hasBackground_ = LoadPart(background, element.child("background"), ZAR::kHotSpotLowerLeft,
-                              &transform);
+    hasBackground_ =
+        LoadPart(background, element.child("background"), ZAR::kHotSpotLowerLeft, &transform);
     hasStick_ = LoadPart(stick, element.child("stick"), ZAR::kHotSpotLowerMiddle, &transform);
     hasStickBlock_ =
         LoadPart(stickBlock, element.child("stickBlock"), ZAR::kHotSpotLowerMiddle, &transform);

@@ -99,7 +99,8 @@ void gcControl_ButtonHint::SlideIn() {
     bots_.DeleteAll();
     slide_ = Slide::kIn;
     bots_.Add(new ZAR::ZC_BOT_COLOR(
-        speed_, ZAR::ColorSpan::Of(animation_.vertices, animation_.vertexCount, &ZAR::ZS_VERTEX::color),
+        speed_,
+        ZAR::ColorSpan::Of(animation_.vertices, animation_.vertexCount, &ZAR::ZS_VERTEX::color),
         kOpaque));
     bots_.Add(new ZAR::ZC_BOT_MOVE(countSprite_.transform,
                                    {shownX_, shownY_, countSprite_.transform->posZ}, speed_));
@@ -113,7 +114,8 @@ void gcControl_ButtonHint::SlideOut(bool forHint) {
     if (forHint) move->HandleMessage(ZAR::kMsgSetCompletion, 0.0f, 0.0f, 0.0f, &slideOutDone_);
     bots_.Add(move);
     bots_.Add(new ZAR::ZC_BOT_COLOR(
-        speed_, ZAR::ColorSpan::Of(animation_.vertices, animation_.vertexCount, &ZAR::ZS_VERTEX::color),
+        speed_,
+        ZAR::ColorSpan::Of(animation_.vertices, animation_.vertexCount, &ZAR::ZS_VERTEX::color),
         kClear));
 }
 

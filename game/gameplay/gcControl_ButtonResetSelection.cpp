@@ -46,8 +46,9 @@ bool gcControl_ButtonResetSelection::Load() {
     loaded_ = animation_.Load(root.child("sprite"));
     animation_.transform->parent = &transform;
     if (!loaded_)
-        std::fprintf(stderr, "control \"reset_selection\": no animation \"sprite\"; the button "
-                             "stays off\n");
+        std::fprintf(stderr,
+                     "control \"reset_selection\": no animation \"sprite\"; the button "
+                     "stays off\n");
     ZAR::ReleaseSceneXml(document);
     return true;
 }
@@ -103,8 +104,7 @@ void gcControl_ButtonResetSelection::ShowFeedback() {
     ControlServices* services = context.services;
     // The observer goes only on a window that is there.
     if (!services || !services->ShowWindow(kFeedbackWindow)) return;
-    services->SetShowEndObserver(kFeedbackWindow,
-                                 ZAR::Closure<void()>(services, &OnFeedbackShown));
+    services->SetShowEndObserver(kFeedbackWindow, ZAR::Closure<void()>(services, &OnFeedbackShown));
 }
 
 void gcControl_ButtonResetSelection::OnFeedbackShown(void* self) {

@@ -33,8 +33,9 @@ bool gcErrorPanel::Load(const pugi::xml_node& element) {
     marker = ZAR::G_ANIMATION();
     lock = ZAR::G_ANIMATION();
     if (!marker.Load(element.child("sprite")) || !lock.Load(element.child("sprite_lock"))) {
-        std::fprintf(stderr, "\"error_panel\": the animations \"sprite\" and \"sprite_lock\" "
-                             "are required\n");
+        std::fprintf(stderr,
+                     "\"error_panel\": the animations \"sprite\" and \"sprite_lock\" "
+                     "are required\n");
         return false;
     }
     Clear();

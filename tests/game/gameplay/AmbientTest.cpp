@@ -198,10 +198,12 @@ TEST_F(AmbientTest, HiddenErrorsDrawNothing) {
     EXPECT_EQ(Quads(Record([&] { ambient.errorPanel.Draw(); })), 0);
     ambient.ExecuteCommand({"errors", "is_visible", "true"});
     EXPECT_EQ(Quads(Record([&] { ambient.errorPanel.Draw(); })), 15);
-    for (const gameplay::CommandWords& words :
-         {gameplay::CommandWords{}, {"errors"}, {"errors", "is_visible"},
-          {"errors", "is_visible", "false", "now"}, {"errors", "glow", "false"},
-          {"border", "is_visible", "false"}}) {
+    for (const gameplay::CommandWords& words : {gameplay::CommandWords{},
+                                                {"errors"},
+                                                {"errors", "is_visible"},
+                                                {"errors", "is_visible", "false", "now"},
+                                                {"errors", "glow", "false"},
+                                                {"border", "is_visible", "false"}}) {
         testing::internal::CaptureStderr();
         ambient.ExecuteCommand(words);
         const std::string said = testing::internal::GetCapturedStderr();
@@ -221,9 +223,9 @@ TEST_F(AmbientTest, SeparatorsSitAtCellBoundariesAndBlocksTakeTheSpacing) {
         return seen;
     };
     ASSERT_TRUE(bar.Load(element.first_child(), 4, 10, 4, 2));
-    EXPECT_EQ(separators(), (std::vector<Separator>{
-                                {-2.0f, true}, {6.0f, false}, {14.0f, true}, {22.0f, false},
-                                {30.0f, true}}));
+    EXPECT_EQ(separators(),
+              (std::vector<Separator>{
+                  {-2.0f, true}, {6.0f, false}, {14.0f, true}, {22.0f, false}, {30.0f, true}}));
     // Ten cells in blocks of five: stick blocks at 0, 5 and 10.
     ASSERT_TRUE(bar.Load(element.first_child(), -2, 26, 10, 5));
     const auto ten = separators();
@@ -233,8 +235,8 @@ TEST_F(AmbientTest, SeparatorsSitAtCellBoundariesAndBlocksTakeTheSpacing) {
     // No blocks: only the first.
     ASSERT_TRUE(bar.Load(element.first_child(), -2, 26, 3, 0));
     const auto three = separators();
-    EXPECT_EQ(std::count_if(three.begin(), three.end(), [](const Separator& s) { return s.second; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(three.begin(), three.end(), [](const Separator& s) { return s.second; }), 1);
     EXPECT_TRUE(three[0].second);
 }
 
@@ -292,8 +294,7 @@ TEST_F(AmbientTest, BlocksAreDrawnFromTheBoardsCorner) {
 TEST_F(AmbientTest, TheCoinsAreDrawnAtTheirPlace) {
     ASSERT_TRUE(Load());
     ambient.SetCoins(125);
-    const testkit::DrawnBox coins =
-        testkit::BoundsOf(Record([&] { ambient.coinCounter.Draw(); }));
+    const testkit::DrawnBox coins = testkit::BoundsOf(Record([&] { ambient.coinCounter.Draw(); }));
     EXPECT_EQ(coins.quads, 3);
     EXPECT_NEAR((coins.left + coins.right) / 2.0f, 950.0f, 1.0f);
     ambient.ResetLevel();
@@ -302,16 +303,11 @@ TEST_F(AmbientTest, TheCoinsAreDrawnAtTheirPlace) {
 
 TEST_F(AmbientTest, AFileWithoutARequiredPartIsRefused) {
     const std::vector<std::pair<std::string, std::string>> broken = {
-        {"up_ear", "up_bar"},
-        {"left_ear", "left_bar"},
-        {" shift='0 0'", ""},
-        {" horisontal='band.png'", ""},
-        {" ping='0.5'", ""},
-        {"grid='5 3'", "grid='0 3'"},
-        {"sprite_lock", "lock"},
-        {"<ANIMATION grid='2 1' frames='2' loop='0'/>", ""},
-        {" pos='950 50'", ""},
-        {"fntName='f'", "fntName='absent'"},
+        {"up_ear", "up_bar"},    {"left_ear", "left_bar"},
+        {" shift='0 0'", ""},    {" horisontal='band.png'", ""},
+        {" ping='0.5'", ""},     {"grid='5 3'", "grid='0 3'"},
+        {"sprite_lock", "lock"}, {"<ANIMATION grid='2 1' frames='2' loop='0'/>", ""},
+        {" pos='950 50'", ""},   {"fntName='f'", "fntName='absent'"},
     };
     for (size_t i = 0; i < broken.size(); ++i) {
         const std::string name = "broken" + std::to_string(i) + ".xml";
@@ -332,7 +328,8 @@ protected:
     HighlightTest() {
         pugi::xml_document element;
         element.load_string("<highlight horisontal='band.png' vertical='band.png' shift='0 0'/>");
-        EXPECT_TRUE(LoadRows({"##########", "..........", "#.#.#.#.#.", "##########", ".........."}));
+        EXPECT_TRUE(
+            LoadRows({"##########", "..........", "#.#.#.#.#.", "##########", ".........."}));
         EXPECT_TRUE(highlight.Load(element.first_child(), settings));
         highlight.AcquireTextures();
     }

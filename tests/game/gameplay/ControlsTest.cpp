@@ -177,8 +177,7 @@ TEST_F(ControlsTest, TheResetButtonFocusesWhileAStrokeIsUnderWay) {
     gcControl_ButtonResetSelection& reset = *controls.ResetSelection();
     MoveTo(400, 100);
     EXPECT_FALSE(reset.IsFocused());  // idle: no focus
-    hub.FireSelection(GEGame::kSelectionBegun, static_cast<gcElement*>(nullptr),
-                      GEElement::Square);
+    hub.FireSelection(GEGame::kSelectionBegun, static_cast<gcElement*>(nullptr), GEElement::Square);
     EXPECT_TRUE(reset.IsActive());
     MoveTo(400, 100);
     EXPECT_TRUE(reset.IsFocused());
@@ -201,8 +200,7 @@ TEST_F(ControlsTest, TheResetButtonFocusesWhileAStrokeIsUnderWay) {
 
 TEST_F(ControlsTest, TheResetButtonKeepsItsStateIntoTheNextLevel) {
     ASSERT_TRUE(Start());
-    hub.FireSelection(GEGame::kSelectionBegun, static_cast<gcElement*>(nullptr),
-                      GEElement::Square);
+    hub.FireSelection(GEGame::kSelectionBegun, static_cast<gcElement*>(nullptr), GEElement::Square);
     MoveTo(400, 100);
     hub.Fire(GEGame::kLevelStarted, false);
     delegate.actions.clear();

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/graphics/SceneResources.h"
 #include "engine/gui/GuiReader.h"
 #include "engine/gui/ZC_GUI_SCENE.h"
-#include "engine/graphics/SceneResources.h"
 #include "engine/resources/ZC_STRING_TABLE.h"
 #include "game/gameplay/gcControl_ButtonHint.h"
 #include "tests/game/gameplay/LevelFixtures.h"
@@ -116,7 +116,8 @@ TEST_F(LevelScreenGlTest, ResetFeedbackOverALevel) {
     screen->Play(3, 0);
     testkit::ShippedRepository& resources = screen->resources;
     ASSERT_EQ(resources.Mount("data/share/main/windows"), 1);
-    pugi::xml_document* window = ZAR::AcquireSceneXml("data/share/main/windows GP_FeedBack_Reset.xml");
+    pugi::xml_document* window =
+        ZAR::AcquireSceneXml("data/share/main/windows GP_FeedBack_Reset.xml");
     ASSERT_NE(window, nullptr);
     const pugi::xml_node element = window->document_element();
     EXPECT_STREQ(element.attribute("_name").as_string(), "GP_FeedBack_Reset");
@@ -124,7 +125,8 @@ TEST_F(LevelScreenGlTest, ResetFeedbackOverALevel) {
     ZAR::LoadGuiScene(scene, element.child("GUI"));
     ZAR::ReleaseSceneXml(window);
     ZAR::ZC_STRING_TABLE strings;
-    gameplay_testing::LoadStrings(strings, gameplay_testing::ShippedStrings("strings-controls.txt"));
+    gameplay_testing::LoadStrings(strings,
+                                  gameplay_testing::ShippedStrings("strings-controls.txt"));
     ZAR::LocalizeLabels(scene.root.get(), &strings);
     ZAR::ZS_VECTOR2 at;
     at.Parse(element.attribute("_position").as_string());

@@ -78,8 +78,7 @@ TEST(ShippedControls, EveryLevelsFrameHoldsItsNumbers) {
                     << level << " row " << r;
             }
             for (size_t c = 0; c < columns.size(); ++c) {
-                const int far =
-                    screen.board.topPanel.Slot(int(c), int(columns[c].size()) - 1).y;
+                const int far = screen.board.topPanel.Slot(int(c), int(columns[c].size()) - 1).y;
                 EXPECT_LE(int(screen.settings.cornerY) - far + kColumnNumberHalf,
                           screen.ambient.upperBar.thickness)
                     << level << " column " << c;
@@ -99,8 +98,8 @@ TEST(ShippedControls, TheErrorSlotsHoldEveryErrorTierOfTheShop) {
     ASSERT_TRUE(screen.Ready());
     ASSERT_TRUE(screen.Load("pack_01", "lvl01.xml", 1, 3));
     pugi::xml_document store;
-    ASSERT_TRUE(store.load_file(
-        (testkit::ShippedResources() / "data/share/main/other/store.xml").c_str()));
+    ASSERT_TRUE(
+        store.load_file((testkit::ShippedResources() / "data/share/main/other/store.xml").c_str()));
     int most = 0;
     for (const pugi::xpath_node& tier : store.select_nodes("//item[@name='error']"))
         most = std::max(most, tier.node().attribute("value").as_int());
