@@ -7,6 +7,8 @@ namespace GEGame {
 
 enum Event : int32_t {
     kLevelStarted = 4,
+    kGridEntered = 9,  // no payload
+    kGridLeft = 10,
     kSelectionBeginning = 12,  // payload: cell, tool
     kSelectionBegun = 13,
     kSelectionChanging = 14,

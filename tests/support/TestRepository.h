@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -10,13 +11,15 @@
 
 namespace testkit {
 
-// A resource repository at g_Repository over a temporary Resources folder (see ResourceFolder
-// for the files). Its textures come from g_RenderDevice when there is one, which must then be
-// made first and outlive it. The previous repository comes back at the end.
-class TestRepository : public ResourceFolder {
+// A resource repository at g_Repository for the object's life. Its textures come from
+// g_RenderDevice when there is one, which must then be made first and outlive it. The
+// previous repository comes back at the end.
+class GlobalRepository {
 public:
-    TestRepository();
-    ~TestRepository();
+    GlobalRepository();
+    ~GlobalRepository();
+    GlobalRepository(const GlobalRepository&) = delete;
+    GlobalRepository& operator=(const GlobalRepository&) = delete;
 
     // Mounts a folder of Resources ("" for the main repository); its mount result.
     int Mount(const std::string& folder);
@@ -29,6 +32,21 @@ private:
     std::unique_ptr<ZAR::RenderDeviceTextureFactory> factory_;
     ZAR::ZC_RESOURCE_REPOSITORY repository_;
     ZAR::ZC_RESOURCE_REPOSITORY* previous_ = nullptr;
+};
+
+// A repository over a temporary Resources folder (see ResourceFolder for the files).
+class TestRepository : public ResourceFolder, public GlobalRepository {};
+
+// The project's folder as the start-up folder, with the paths record built for it.
+struct ShippedStartFolder {
+    ShippedStartFolder();
+    PathsScope scope;
+};
+
+// A repository over the project's own Resources folder, read only.
+class ShippedRepository : private ShippedStartFolder, public GlobalRepository {
+public:
+    std::filesystem::path Resources() const;
 };
 
 }  // namespace testkit

@@ -46,18 +46,4 @@ TEST(ShippedStrings, OneTextPerKeyInRowsOfTwoCells) {
     EXPECT_EQ(rows, table.Entries().size()) << "nothing but rows after the first row";
     EXPECT_EQ(sheetTable.attribute("ss:ExpandedRowCount").as_uint(), rows)
         << "a spreadsheet program checks the declared row count";
-
-    // Texts still listed in a texts file beside it are the same here.
-    namespace fs = std::filesystem;
-    for (const auto& entry : fs::directory_iterator(fs::path(SOURCE_DIR) / "docs")) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("strings-", 0) != 0 || entry.path().extension() != ".txt") continue;
-        std::ifstream lines(entry.path());
-        for (std::string line; std::getline(lines, line);) {
-            const size_t tab = line.find('\t');
-            if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
-            const std::string key = line.substr(0, tab);
-            EXPECT_EQ(table.Lookup(key), line.substr(tab + 1)) << name << ": " << key;
-        }
-    }
 }

@@ -1,9 +1,5 @@
 #include "tests/game/gameplay/BoardFixture.h"
 
-#include <fstream>
-
-#include "engine/loop/Engine.h"
-#include "engine/resources/ZS_PATHS.h"
 #include "engine/graphics/SceneResources.h"
 #include "engine/graphics/ZC_FONT_LIBRARY.h"
 #include "game/gameplay/GameplayEvents.h"
@@ -12,47 +8,7 @@
 
 namespace board_testing {
 
-namespace fs = std::filesystem;
 using namespace ZAR;
-
-BoardResources::BoardResources(Kind kind) : previousFolder_(fs::current_path()) {
-    if (kind == kTemporary) {
-        temp_.emplace("board");
-        fs::create_directories(temp_->path() / "Resources");
-        fs::current_path(temp_->path());
-    } else {
-        fs::current_path(SOURCE_DIR);
-    }
-    ResetPathsForTesting();
-    GetPaths();
-    if (g_RenderDevice) {
-        factory_ = std::make_unique<RenderDeviceTextureFactory>(*g_RenderDevice);
-        repository_.SetTextureFactory(factory_.get());
-    }
-    previousRepository_ = g_Repository;
-    g_Repository = &repository_;
-}
-
-BoardResources::~BoardResources() {
-    repository_.CollectResourceGarbage();
-    g_Repository = previousRepository_;
-    fs::current_path(previousFolder_);
-    ResetPathsForTesting();
-}
-
-fs::path BoardResources::Resources() const {
-    return (temp_ ? temp_->path() : fs::path(SOURCE_DIR)) / "Resources";
-}
-
-void BoardResources::Write(const std::string& relative, const std::string& text) const {
-    const fs::path path = Resources() / relative;
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-int BoardResources::Mount(const std::string& folder) {
-    return repository_.MountRepository(folder.c_str());
-}
 
 std::string Place(const gcElement* cell) {
     return cell ? std::to_string(cell->column) + "," + std::to_string(cell->row) : "none";
@@ -139,8 +95,8 @@ std::string ElementsXml(const std::vector<std::string>& rows) {
     return xml + "</gElements>";
 }
 
-std::unique_ptr<BoardResources> ShippedLevelArt(ZC_FONT_LIBRARY& fonts) {
-    auto resources = std::make_unique<BoardResources>(BoardResources::kShipped);
+std::unique_ptr<testkit::ShippedRepository> ShippedLevelArt(ZC_FONT_LIBRARY& fonts) {
+    auto resources = std::make_unique<testkit::ShippedRepository>();
     for (const char* folder : {"data/share/font", "data/share/main/board",
                                "data/share/main/gameplay", "data/share/main/backgrounds"})
         EXPECT_EQ(resources->Mount(folder), 1) << folder;

@@ -2,53 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
 
-#include "engine/render/RenderDeviceTextureFactory.h"
 #include "engine/core/ZCPropertyMap.h"
-#include "engine/resources/ZC_RESOURCE_REPOSITORY.h"
 #include "engine/scene/gBroadcaster.h"
 #include "engine/scene/gListener.h"
 #include "game/gameplay/gcGridSettings.h"
 #include "game/gameplay/gcProcess.h"
-#include "tests/support/TestFiles.h"
+#include "tests/support/TestRepository.h"
 
 namespace ZAR {
 class ZC_FONT_LIBRARY;
 }
 
 namespace board_testing {
-
-// A start-up folder made current with a resource repository at g_Repository (textures from
-// g_RenderDevice when there is one): a fresh temporary one, or the project's own, read only.
-// The previous folder and repository come back at the end.
-class BoardResources {
-public:
-    enum Kind { kTemporary, kShipped };
-    explicit BoardResources(Kind kind = kTemporary);
-    ~BoardResources();
-    BoardResources(const BoardResources&) = delete;
-    BoardResources& operator=(const BoardResources&) = delete;
-
-    std::filesystem::path Resources() const;
-    void Write(const std::string& relative, const std::string& text) const;
-    // Mounts a folder of Resources ("" for the main repository); its mount result.
-    int Mount(const std::string& folder);
-    ZAR::ZC_RESOURCE_REPOSITORY& Repository() { return repository_; }
-
-private:
-    std::filesystem::path previousFolder_;
-    std::optional<testkit::TempDir> temp_;
-    std::unique_ptr<ZAR::RenderDeviceTextureFactory> factory_;
-    ZAR::ZC_RESOURCE_REPOSITORY repository_;
-    ZAR::ZC_RESOURCE_REPOSITORY* previousRepository_ = nullptr;
-};
 
 // Records the board's events in order, as text: "12 c,r t" for the selection events with
 // their cell and tool, "16" and "17", "18 c,r" and "19 c,r", "20 [c,r c,r]" for the lists.
@@ -90,7 +61,7 @@ std::string ElementsXml(const std::vector<std::string>& rows);
 
 // The project's own Resources with the folders a level draws from mounted (fonts, board art,
 // gameplay files, backgrounds) and the shipped fonts list read into `fonts`.
-std::unique_ptr<BoardResources> ShippedLevelArt(ZAR::ZC_FONT_LIBRARY& fonts);
+std::unique_ptr<testkit::ShippedRepository> ShippedLevelArt(ZAR::ZC_FONT_LIBRARY& fonts);
 
 // Reads the board's share of the shipped effects file into the settings: the animations by
 // name (with their textures), the selection number style, the settings.
@@ -108,7 +79,7 @@ protected:
     void Run(int frames, float delta = 0.1f);
     gcElement* At(int column, int row) { return board->CellAt(column, row); }
 
-    BoardResources resources;
+    testkit::TestRepository resources;
     ZAR::gBroadcaster hub;
     ZAR::ZCPropertyMap gameplaySettings;
     gcGridSettings settings;

@@ -120,7 +120,7 @@ protected:
         return darkest;
     }
 
-    std::unique_ptr<BoardResources> resources;
+    std::unique_ptr<testkit::ShippedRepository> resources;
     ZAR::ZC_FONT_LIBRARY fonts;
     ZAR::gBroadcaster hub;
     ZAR::ZCPropertyMap gameplaySettings;

@@ -12,13 +12,13 @@
 #include "game/gameplay/gcGridSettings.h"
 #include "tests/game/gameplay/BoardFixture.h"
 #include "tests/game/gameplay/LevelFixtures.h"
+#include "tests/support/ShippedStrings.h"
 #include "tests/support/EngineScopes.h"
 #include "tests/support/GlTestFixture.h"
 
 namespace gameplay_testing {
 namespace {
 
-using board_testing::BoardResources;
 
 // The shipped bonus coins over a pack background, drawn headless: one flying with its trail,
 // one that has reached the coin counter and shows its amount.
@@ -28,7 +28,7 @@ protected:
         GlTestFixture::SetUp();
         resources = board_testing::ShippedLevelArt(fonts);
         ASSERT_FALSE(HasFailure());
-        LoadStrings(strings, ShippedLevelStrings());
+        ASSERT_TRUE(testkit::LoadShippedStrings(strings));
         gameplaySettings.SetString("effects", "data/share/main/gameplay effects.xml");
         ASSERT_TRUE(gameplay::LoadEffectsFile(&gameplaySettings, settings, hint, bonusTemplate,
                                               &fonts, &strings));
@@ -49,7 +49,7 @@ protected:
         for (int i = 0; i < int(seconds * 60.0f + 0.5f); ++i) coins.Update();
     }
 
-    std::unique_ptr<BoardResources> resources;
+    std::unique_ptr<testkit::ShippedRepository> resources;
     ZAR::ZC_FONT_LIBRARY fonts;
     ZAR::ZC_STRING_TABLE strings;
     ZAR::ZCPropertyMap gameplaySettings;

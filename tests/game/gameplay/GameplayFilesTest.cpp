@@ -14,6 +14,7 @@
 #include "game/gameplay/gcGridSettings.h"
 #include "tests/game/gameplay/BoardFixture.h"
 #include "tests/game/gameplay/LevelFixtures.h"
+#include "tests/support/ShippedStrings.h"
 #include "tests/support/EngineScopes.h"
 #include "tests/support/RecordingDevice.h"
 
@@ -21,7 +22,6 @@ namespace gameplay_testing {
 namespace {
 
 using namespace ZAR;
-using board_testing::BoardResources;
 
 TEST(GameplayFiles, SettingsFileGivesTheRuleValues) {
     struct Case {
@@ -70,7 +70,7 @@ protected:
     }
 
     testkit::RecordingDevice device;
-    BoardResources resources;
+    testkit::TestRepository resources;
     gcGridSettings settings;
     HintFlight hint;
     GG_EFFECT_BONUS bonus;
@@ -123,7 +123,7 @@ TEST_F(EffectsFileTest, EveryPartIsReadAndCheckedWhereItIsRead) {
 }
 
 TEST(GameplayFiles, AMissingFileIsAFatalLoadErrorNamingItsKey) {
-    BoardResources resources;
+    testkit::TestRepository resources;
     resources.Mount("");
     testkit::FatalLoadErrorsThrow throws;
     ZCPropertyMap gameplaySettings;
@@ -144,7 +144,7 @@ TEST(GameplayFiles, ShippedSettingsAndEffects) {
     const auto resources = board_testing::ShippedLevelArt(fonts);
     ASSERT_FALSE(HasFailure());
     ZC_STRING_TABLE strings;
-    LoadStrings(strings, ShippedLevelStrings());
+    ASSERT_TRUE(testkit::LoadShippedStrings(strings));
     ZCPropertyMap gameplaySettings;
     gameplaySettings.SetString("settings", "data/share/main/gameplay settings.xml");
     gameplaySettings.SetString("effects", "data/share/main/gameplay effects.xml");

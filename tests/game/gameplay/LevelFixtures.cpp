@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -22,19 +21,6 @@ void LoadStrings(ZAR::ZC_STRING_TABLE& table, const StringRows& rows) {
     }
     table.Clear();
     ASSERT_TRUE(table.LoadFromDocument(document));
-}
-
-StringRows ShippedLevelStrings() {
-    StringRows rows;
-    std::ifstream file(std::string(SOURCE_DIR) + "/docs/strings-level.txt");
-    EXPECT_TRUE(file) << "docs/strings-level.txt";
-    for (std::string line; std::getline(file, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        const size_t tab = line.find('\t');
-        EXPECT_NE(tab, std::string::npos) << line;
-        if (tab != std::string::npos) rows.emplace_back(line.substr(0, tab), line.substr(tab + 1));
-    }
-    return rows;
 }
 
 void WriteTestFont(const testkit::ResourceFolder& folder, const std::string& name) {

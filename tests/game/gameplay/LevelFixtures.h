@@ -17,9 +17,6 @@ using StringRows = std::vector<std::pair<std::string, std::string>>;
 
 // Fills the table with the rows (key, text), as "strings.xml" would.
 void LoadStrings(ZAR::ZC_STRING_TABLE& table, const StringRows& rows);
-// The running level's texts as the project keeps them for "strings.xml"
-// (docs/strings-level.txt: key, a tab, the English text).
-StringRows ShippedLevelStrings();
 
 // A fonts list "fonts.xml" with one font of that name ("<name>.xml", "<name>.png"): printable
 // ASCII, each glyph 8 by 12 pixels with an advance of 9.

@@ -27,19 +27,6 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::set<std::string> DocumentedTextKeys(const std::string& fileName) {
-    std::set<std::string> keys;
-    std::istringstream lines(ReadFile(fs::path(SOURCE_DIR) / "docs" / fileName));
-    for (std::string line; std::getline(lines, line);) {
-        const size_t tab = line.find('\t');
-        if (line.empty() || line[0] == '#') continue;
-        EXPECT_NE(tab, std::string::npos) << line;
-        EXPECT_LT(tab + 1, line.size()) << "no text for " << line;
-        keys.insert(line.substr(0, tab));
-    }
-    return keys;
-}
-
 fs::path ShippedResources() {
     return fs::path(SOURCE_DIR) / "Resources";
 }

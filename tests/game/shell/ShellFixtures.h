@@ -20,9 +20,6 @@ namespace shell_testing {
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 
-// The keys of a texts file in docs/ (lines of a key, a tab and the English text; "#" starts a
-// comment line); a line of another form fails the test that reads it.
-std::set<std::string> DocumentedTextKeys(const std::string& fileName);
 
 // The project's own Resources folder and tests/game/shell.
 std::filesystem::path ShippedResources();

@@ -7,6 +7,8 @@
 #include "engine/resources/DirectoryListing.h"
 #include "game/shell/SettingsFolder.h"
 #include "game/shell/gcApplication.h"
+#include "engine/resources/ZC_STRING_TABLE.h"
+#include "tests/support/ShippedStrings.h"
 #include "tests/game/shell/ShellFixtures.h"
 
 namespace {
@@ -93,7 +95,9 @@ TEST_F(ShippedAppData, TheGameplaySettingsNameEveryDescriptionFile) {
 }
 
 TEST(ShippedAppTexts, TheWindowTitleHasAText) {
-    EXPECT_TRUE(DocumentedTextKeys("strings-app.txt").count("windowname_txt_premium"));
+    ZAR::ZC_STRING_TABLE strings;
+    ASSERT_TRUE(testkit::LoadShippedStrings(strings));
+    EXPECT_NE(strings.Lookup("windowname_txt_premium"), "windowname_txt_premium");
 }
 
 }  // namespace
