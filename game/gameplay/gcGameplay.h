@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <pugixml.hpp>
 #include <string>
 
 #include "engine/graphics/G_SPRITE.h"
@@ -201,7 +202,8 @@ private:
     void StrokeFinished(const CellList* cells);
 
     // Level lifetime.
-    bool StartLevel(const std::string& path);
+    // Steps 4 to 10 of a load over the level's document; false, leaving nothing behind.
+    bool StartLevel(const std::string& path, const pugi::xml_document& document);
     void UnloadLevel();
     void ClearLevelEffects();
     void SetGridHover(bool inside);
@@ -213,6 +215,7 @@ private:
     void LaunchBonusEffect(gcElement* cell);
 
     // The hint.
+    void FlyHint(gcElement* cell, ZAR::G_ANIMATION& hint);
     void ApplyHint(gcElement* cell);
     void LandHint();
     void StopHint();
