@@ -158,8 +158,7 @@ TEST_F(PacksGlTest, ALevelGridPage) {
     packs.LoadProgress(nullptr);
     ZCPack& pack = packs.GetGroup(ZCPack::kRegularGroup)[0];
     const uint32_t stars[] = {3, 3, 2, 1, 0};
-    for (int i = 0; i < 5; ++i)
-        pack.Levels()[i]->ApplyProgress({true, stars[i], 0, 30.0f});
+    for (int i = 0; i < 5; ++i) pack.Levels()[i]->ApplyProgress({true, stars[i], 0, 30.0f});
     for (ZCLevel* level : pack.Levels()) ShowLevelCell(*level, level->Number() == 5);
 
     ZAR::ZS_TRANSFORM3 placement;  // the level window's, at the screen's centre

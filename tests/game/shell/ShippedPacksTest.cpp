@@ -52,8 +52,7 @@ Band TitleBand() {
     Band band{width / 2, width / 2};
     EXPECT_GT(Distance(rgba, width, band.left, row, kPaper), 12) << "no band in the middle";
     while (band.left > 0 && Distance(rgba, width, band.left - 1, row, kPaper) > 12) --band.left;
-    while (band.right < width && Distance(rgba, width, band.right, row, kPaper) > 12)
-        ++band.right;
+    while (band.right < width && Distance(rgba, width, band.right, row, kPaper) > 12) ++band.right;
     return band;
 }
 
@@ -127,8 +126,7 @@ TEST_F(ShippedPacks, EveryPackFolderLoadsWithALevelPerFile) {
                       nullptr);
         }
         if (pack->Group() == ZCPack::kTutorialGroup) continue;
-        for (const char* key :
-             {"gui_open", "gui_close", "gui_active", "gui_score", "gui_required"})
+        for (const char* key : {"gui_open", "gui_close", "gui_active", "gui_score", "gui_required"})
             EXPECT_NE(pack->Root()->FindById(pack->properties.GetInt(key)), nullptr) << key;
     }
     std::sort(loaded.begin(), loaded.end(), ZAR::ListingLess);
@@ -141,7 +139,8 @@ TEST_F(ShippedPacks, EveryLabelNamesAnOpaqueColourThatReadsOnPaper) {
     auto check = [&](const ZAR::ZC_GUI_WLABEL& label) {
         ++labels;
         EXPECT_EQ(label.font.color >> 24, 0xffu) << label.Id();
-        EXPECT_GT(testkit::ColourDistance(label.font.color, kPaper), 120) << "label " << label.Id() << " is too pale on paper";
+        EXPECT_GT(testkit::ColourDistance(label.font.color, kPaper), 120)
+            << "label " << label.Id() << " is too pale on paper";
     };
     for (const ZCPack* pack : AllPacks()) {
         SCOPED_TRACE(pack->Name());
@@ -158,8 +157,7 @@ TEST_F(ShippedPacks, EveryTitleFitsTheTitleBandOfThePackCell) {
     ASSERT_GT(band.Width(), 150);
     for (const ZCPack* pack : AllPacks()) {
         SCOPED_TRACE(pack->Name());
-        const auto* title =
-            dynamic_cast<const ZAR::ZC_GUI_WLABEL*>(pack->Root()->FindById(11));
+        const auto* title = dynamic_cast<const ZAR::ZC_GUI_WLABEL*>(pack->Root()->FindById(11));
         ASSERT_NE(title, nullptr);
         EXPECT_FALSE(title->Text().empty());
         const uint32_t width = Measure(*title);
