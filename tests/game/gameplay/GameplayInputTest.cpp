@@ -137,6 +137,23 @@ TEST_F(GameplayInputTest, ThePointerEnteringAndLeavingTheBoardIsTold) {
     EXPECT_FALSE(level().IsOverBoard());
 }
 
+TEST_F(GameplayInputTest, AStrokeBeingDrawnWhenTheLevelEndsLeavesNoMarks) {
+    StartRows({"##..."});
+    rig.Board().BeginSelectionAt(GEElement::Square, {0, 0}, false);
+    rig.Board().ExtendSelectionTo(GEElement::Square, {1, 0}, false);
+    rig.Board().CommitSelection(GEElement::Square, false);
+    // A new stroke begun while the last cells of the picture still open.
+    rig.MoveTo(rig.CellCentre(2, 0));
+    rig.Press(1);
+    rig.MoveTo(rig.CellCentre(4, 0));
+    rig.Settle();
+    ASSERT_TRUE(level().IsEnded());
+    EXPECT_TRUE(rig.Board().Cells(kSelection).empty());
+    rig.Release(1);
+    rig.Run(10);
+    EXPECT_FALSE(rig.Cell(3, 0)->opened);
+}
+
 // --- shipped levels by the pointer alone -----------------------------------------------------
 
 // Every run of filled cells of a row, as (first column, last column).
