@@ -6,9 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "game/gameplay/LevelConfirmations.h"
 #include "tests/game/gameplay/GameplayRig.h"
 #include "tests/support/GlTestFixture.h"
 #include "tests/support/ShippedArt.h"
+#include "tests/support/WindowKit.h"
 
 namespace gameplay_testing {
 namespace {
@@ -103,6 +105,39 @@ TEST_F(GameplayGlTest, TheWinSweep) {
     rig->Run(14);
     const testkit::FrameImage frame = Capture("gameplay_win_sweep");
     EXPECT_FALSE(rig->Board().effectBots.IsEmpty()) << "the sweep is under way";
+    EndFrame();
+}
+
+// The level lost by its errors, and the question after it over the dimmed level, through the
+// real window manager and the shipped window.
+TEST_F(GameplayGlTest, TheQuestionAfterALoss) {
+    rig->services.items["error"] = 3;
+    rig->Level().ExecuteCommandString("buy::error");
+    FillRows(0, 2);
+    gcProcess& board = rig->Board();
+    for (int row = 9, wrong = 0; wrong < 3; --row)
+        for (int column = 0; column < board.Columns() && wrong < 3; ++column)
+            if (board.CellAt(column, row)->type == GEElement::Square) {
+                rig->Stroke({column, row}, {column, row}, GEElement::Cross);
+                ++wrong;
+            }
+    ASSERT_TRUE(rig->Level().IsEnded());
+    rig->Run(20);
+
+    testkit::ShippedWindows windows;
+    LevelConfirmations confirmations(&windows.manager);
+    bool shown = false;
+    ASSERT_TRUE(confirmations.Ask("Confirm_SecondChance", 0.5f, [&] { shown = true; }, {}));
+    for (int i = 0; i < 60 && !shown; ++i) windows.manager.Update();
+    ASSERT_TRUE(shown);
+    for (int i = 0; i < 5; ++i) windows.manager.Update();
+    BeginFrame(0xff444444);
+    rig->Level().Render();
+    windows.manager.Render();
+    const testkit::FrameImage frame = CaptureFrame("gameplay_second_chance");
+    // The panel's paper in the middle, the restart button teal.
+    EXPECT_LE(testkit::ColourDistance(frame.Argb(512, 300), 0xfffbf6ea), 16);
+    EXPECT_LE(testkit::ColourDistance(frame.Argb(512 - 115, 384 + 62 + 10), 0xff2fa39a), 40);
     EndFrame();
 }
 
