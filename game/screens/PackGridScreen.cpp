@@ -24,7 +24,12 @@ PackGridScreen::PackGridScreen(int32_t group, const char* titleWindow)
 
 PackGridScreen::~PackGridScreen() {
     RemoveInputBot(&grid_);
-    while (!grid_.Items().empty()) grid_.RemoveItem(grid_.Items().back());
+    // The packs outlive the grid: they leave it and forget its placement.
+    while (!grid_.Items().empty()) {
+        ZAR::ZCPagesItem* pack = grid_.Items().back();
+        grid_.RemoveItem(pack);
+        pack->HandleMessage(ZAR::kMsgSetParentTransform, 0.0f, 0.0f, 0.0f, nullptr);
+    }
 }
 
 void PackGridScreen::OnLoadAttributes(const pugi::xml_node& element) {

@@ -89,7 +89,7 @@ def trophy_cell():
     return doc
 
 
-LEGEND_W, LEGEND_H = 500, 38
+LEGEND_W, LEGEND_H = 560, 38
 
 
 def stars_legend():
