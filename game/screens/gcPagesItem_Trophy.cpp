@@ -31,8 +31,8 @@ gcPagesItem_Trophy::gcPagesItem_Trophy(const pugi::xml_node& element, int32_t in
     : gcPagesItem_Trophy(element, index, strings, RuntimeHub(), RuntimeTrophies()) {}
 
 gcPagesItem_Trophy::gcPagesItem_Trophy(const pugi::xml_node& element, int32_t index,
-                                       const ZAR::ZC_STRING_TABLE* strings,
-                                       ZAR::gBroadcaster* hub, const ZCTrophyList* trophies)
+                                       const ZAR::ZC_STRING_TABLE* strings, ZAR::gBroadcaster* hub,
+                                       const ZCTrophyList* trophies)
     : ZCPagesItem(element, index, strings), strings_(strings), hub_(hub), trophies_(trophies) {
     Subscribe<&gcPagesItem_Trophy::OnTrophy>(ZAR::gBroadcaster::kEventTrophy, this);
     if (hub_) hub_->AddListener(this);

@@ -86,7 +86,8 @@ void gcWindow_Level::OnShowEnd() {
 
 void gcWindow_Level::OnHideBegin() {
     if (manager)
-        if (ZAR::ZCWindow* title = manager->FindActiveWindow(names::kLevelTitle)) title->Hide(false);
+        if (ZAR::ZCWindow* title = manager->FindActiveWindow(names::kLevelTitle))
+            title->Hide(false);
     if (!grid_) return;
     grid_->SetCurrentPageOnly(true);
     grid_->RebuildScene();

@@ -17,8 +17,8 @@ const bool kRegistered = (gcWindow_Pack::Register(), true);
 
 void SetLabel(ZAR::ZCPagesItem& cell, const char* key, const std::string& text) {
     if (!cell.properties.Has(key) || !cell.Root()) return;
-    if (auto* label = dynamic_cast<ZAR::ZC_GUI_WLABEL*>(
-            cell.Root()->FindById(cell.properties.GetInt(key))))
+    if (auto* label =
+            dynamic_cast<ZAR::ZC_GUI_WLABEL*>(cell.Root()->FindById(cell.properties.GetInt(key))))
         label->SetText(text);
 }
 
@@ -49,8 +49,9 @@ void gcWindow_Pack::RefreshItems() {
         auto* pack = dynamic_cast<ZCPack*>(cell);
         if (!pack) continue;
         if (pack->IsOpen())
-            SetLabel(*pack, "gui_score",
-                     std::to_string(pack->SumStars()) + "/" + std::to_string(3 * pack->LevelCount()));
+            SetLabel(
+                *pack, "gui_score",
+                std::to_string(pack->SumStars()) + "/" + std::to_string(3 * pack->LevelCount()));
         else
             SetLabel(*pack, "gui_required", pack->properties.GetString("condition_to_pass"));
     }
@@ -77,14 +78,15 @@ void gcWindow_Pack::OnItemClicked(ZAR::ZCPagesItem* cell) {
         manager->Show(kClosedMessage, false);
         return;
     }
-    if (ZAR::ZCWindow_Confirm* question =
-            manager->ShowConfirm(kBuyQuestion, ZAR::MakeClosure<&gcWindow_Pack::BuyWithMoney>(this)))
+    if (ZAR::ZCWindow_Confirm* question = manager->ShowConfirm(
+            kBuyQuestion, ZAR::MakeClosure<&gcWindow_Pack::BuyWithMoney>(this)))
         question->FormatText({pack->properties.GetUnsigned("price")});
 }
 
 void gcWindow_Pack::BuyWithMoney(int32_t result) {
     if (result == 0) {
-        if (ZIAdWrapper* wall = ZCAdWrapperRegistry::Instance().Find(ZCAdWrapperRegistry::kSponsorpay))
+        if (ZIAdWrapper* wall =
+                ZCAdWrapperRegistry::Instance().Find(ZCAdWrapperRegistry::kSponsorpay))
             wall->ShowOfferwall();
         return;
     }

@@ -21,8 +21,7 @@ namespace {
 using screens_testing::ShippedGameScene;
 
 bool Shows(const ZAR::ZCPagesItem& cell, const char* key, int offset = 0) {
-    const ZAR::ZC_GUI_OBJECT* widget =
-        cell.Root()->FindById(cell.properties.GetInt(key) + offset);
+    const ZAR::ZC_GUI_OBJECT* widget = cell.Root()->FindById(cell.properties.GetInt(key) + offset);
     return widget && widget->visible;
 }
 
@@ -124,7 +123,8 @@ TEST(LevelClickTest, LivesStopOnlyARegularLevelOfAPlayerWithoutLivesInAnEditionW
         scene.AddRecordingWindow("Shop");
         scene.app.Edition().SetBool("heart", c.heart);
         if (gcPlayer* player = scene.Player()) player->health.count = c.lives;
-        ZCPack& pack = scene.Pack(c.tutorialPack ? ZCPack::kTutorialGroup : ZCPack::kRegularGroup, 0);
+        ZCPack& pack =
+            scene.Pack(c.tutorialPack ? ZCPack::kTutorialGroup : ZCPack::kRegularGroup, 0);
         scene.Packs().SetCurrentPack(&pack);
         scene.Game().ShowLevels(true);
         scene.Frames(2);
@@ -162,7 +162,8 @@ TEST_F(LevelScreenTest, AClickFadesOutClosesTheMenuScreensAndStartsTheLevel) {
     EXPECT_FALSE(levels->IsShown());
     EXPECT_EQ(levels->Grid(), nullptr);
     EXPECT_FALSE(InInputBots(*levels, &pack.LevelGrid()));
-    for (const char* name : {"Back", "Level_Title", "Stars"}) EXPECT_FALSE(scene.IsActive(name)) << name;
+    for (const char* name : {"Back", "Level_Title", "Stars"})
+        EXPECT_FALSE(scene.IsActive(name)) << name;
     ZAR::ZCWindow* fade = scene.Windows().FindWindow("Fade_Transition");
     EXPECT_FALSE(fade->observers.showEnd.IsSet());
     EXPECT_TRUE(fade->IsHiding() || !fade->IsShown());

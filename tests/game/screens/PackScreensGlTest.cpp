@@ -72,8 +72,9 @@ protected:
             const ZAR::ZC_GUI_WLABEL* label = Label(legend, word);
             ASSERT_NE(label, nullptr);
             const float end = label->transform.posX + static_cast<float>(Width(label));
-            const float limit =
-                nextStar ? legend->FindById(nextStar)->transform.posX - 10.0f - 16.0f : 280.0f - 12.0f;
+            const float limit = nextStar
+                                    ? legend->FindById(nextStar)->transform.posX - 10.0f - 16.0f
+                                    : 280.0f - 12.0f;
             EXPECT_LT(end, limit) << word;
         }
     }

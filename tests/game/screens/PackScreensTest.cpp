@@ -71,7 +71,8 @@ TEST_F(PackScreenTest, CellsShowTheirStateCountsAndTheMarkerBeforeTheFirstClosed
         scene.CloseEverything();
         for (size_t i = 0; i < c.open.size(); ++i) Regular()[i].SetOpen(c.open[i]);
         // Seven stars in the first pack's twelve levels.
-        for (int level : {0, 1, 2}) Regular()[0].Levels()[level]->properties.SetUnsigned("stars", 2);
+        for (int level : {0, 1, 2})
+            Regular()[0].Levels()[level]->properties.SetUnsigned("stars", 2);
         Regular()[0].Levels()[5]->properties.SetUnsigned("stars", 1);
         packs->Refresh();
         for (size_t i = 0; i < Regular().size(); ++i) {
@@ -129,7 +130,8 @@ TEST(PackClickTest, AnOpenPackIsEnteredAClosedOneAnswersALockedOneIsOffered) {
         EXPECT_EQ(scene.IsActive("confirm_pack_is_close"), c.outcome == kClosedMessage);
         EXPECT_EQ(scene.IsActive("confirm_pack_buy"), c.outcome == kBuyQuestion);
         if (c.outcome == kBuyQuestion) {
-            EXPECT_EQ(QuestionText(scene.Windows(), "confirm_pack_buy"), "Open it now for 300 coins?");
+            EXPECT_EQ(QuestionText(scene.Windows(), "confirm_pack_buy"),
+                      "Open it now for 300 coins?");
         }
     }
 }

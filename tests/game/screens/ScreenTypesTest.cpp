@@ -19,7 +19,8 @@ TEST(ScreenTypesTest, EachScreenTypeIsInItsTableAndMakesItsClass) {
         bool (*isClass)(const ZAR::ZCWindow*);
     };
     const Row rows[] = {
-        {"TWindow_Pack", true, [](const ZAR::ZCWindow* w) { return !!dynamic_cast<const gcWindow_Pack*>(w); }},
+        {"TWindow_Pack", true,
+         [](const ZAR::ZCWindow* w) { return !!dynamic_cast<const gcWindow_Pack*>(w); }},
         {"TWindow_PackTutorial", true,
          [](const ZAR::ZCWindow* w) { return !!dynamic_cast<const gcWindow_PackTutorial*>(w); }},
         {"GG_WINDOW_LEVEL", false,
