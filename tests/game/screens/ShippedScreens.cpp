@@ -1,0 +1,86 @@
+#include "tests/game/screens/ShippedScreens.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/MainThread.h"
+#include "game/gameplay/gcElement.h"
+#include "game/gameplay/gcProcess.h"
+#include "game/shell/gcPlayer.h"
+
+namespace screens_testing {
+
+ShippedScreens::ShippedScreens() {
+    if (!app.Startup()) {
+        ADD_FAILURE() << "the game does not start";
+        return;
+    }
+    Game().SetTutorialSteps(&tutorial);
+    Game().SetSystemCursorForTesting([](bool) {});
+    ready = Game().Init() && Game().PrepareWindows();
+    ZAR::RunMainThreadRequests();
+    player = Game().CreatePlayer(L"Anna");
+    if (!ready || !player) ADD_FAILURE() << "the game does not load";
+    ready = ready && player;
+}
+
+ShippedScreens::~ShippedScreens() {
+    app.Shutdown();
+}
+
+bool ShippedScreens::StartLevel(const std::string& level) {
+    if (!Game().StartLevel(level)) return false;
+    Settle();
+    return true;
+}
+
+void ShippedScreens::Frames(int count, float seconds) {
+    testkit::FrameDeltaScope delta(seconds);
+    for (int i = 0; i < count; ++i) Game().Update();
+}
+
+void ShippedScreens::Settle() {
+    for (int i = 0; i < 300; ++i) {
+        bool moving = IsActive("Fade_Transition");
+        for (ZAR::ZCWindow* window : Windows().ActiveWindows())
+            moving = moving || window->IsInTransition();
+        if (!moving) return;
+        Frames(1);
+    }
+    ADD_FAILURE() << "the windows never came to rest";
+}
+
+void ShippedScreens::Click(const std::string& window, int32_t buttonId) {
+    ZAR::ZCWindow* shown = Windows().FindActiveWindow(window);
+    if (!shown)
+        ADD_FAILURE() << window << " is not shown";
+    else
+        shown->OnButton(buttonId);
+}
+
+void ShippedScreens::Close(const std::string& name) {
+    if (ZAR::ZCWindow* shown = Windows().FindActiveWindow(name)) shown->Hide(true);
+    Frames(2);
+}
+
+void ShippedScreens::Solve(int wrong, int count) {
+    gcProcess& board = Game().Gameplay().Process();
+    const CellList filled = board.Cells(kFilledCells);
+    for (gcElement* cell : filled) {
+        if (count-- == 0) break;
+        const GEElement::Type tool = wrong-- > 0 ? GEElement::Cross : GEElement::Square;
+        board.BeginSelectionAt(tool, {cell->column, cell->row}, false);
+        board.CommitSelection(tool, false);
+    }
+    Frames(20);
+}
+
+bool ShippedScreens::WaitFor(const std::string& name) {
+    for (int i = 0; i < 600; ++i) {
+        const ZAR::ZCWindow* shown = Windows().FindActiveWindow(name);
+        if (shown && !shown->IsInTransition()) return true;
+        Frames(1);
+    }
+    return false;
+}
+
+}  // namespace screens_testing
