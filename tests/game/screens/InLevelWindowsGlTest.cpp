@@ -18,6 +18,7 @@
 #include "game/shell/gcPlayer.h"
 #include "tests/game/screens/ShippedScreens.h"
 #include "tests/support/GlTestFixture.h"
+#include "tests/support/ShippedArt.h"
 
 namespace {
 
@@ -73,12 +74,14 @@ TEST_F(InLevelWindowsGlTest, ThePauseMenuOverALevel) {
     game->Solve(0, 60);
     game->Game().ExecuteCommand("windows::open::GP_Menu");
     game->Settle();
-    Draw("screen_pause_menu");
+    // The restart button's left end: teal while a life is left, gray without one.
+    EXPECT_LE(testkit::ColourDistance(Draw("screen_pause_menu").Argb(400, 302), 0xff2fa39au), 16);
     game->Player().health.count = 0;
     game->Close("GP_Menu");
     game->Game().ExecuteCommand("windows::open::GP_Menu");
     game->Settle();
-    Draw("screen_pause_menu_no_life");
+    EXPECT_LE(testkit::ColourDistance(Draw("screen_pause_menu_no_life").Argb(400, 302), 0xffb9bcc6u),
+              16);
 }
 
 TEST_F(InLevelWindowsGlTest, TheResultWithItsStars) {
@@ -86,7 +89,16 @@ TEST_F(InLevelWindowsGlTest, TheResultWithItsStars) {
         SCOPED_TRACE(wrong);
         Win(wrong);
         game->Frames(40);  // every star has popped in
-        Draw("screen_result_" + std::to_string(3 - wrong) + "_stars");
+        const testkit::FrameImage frame =
+            Draw("screen_result_" + std::to_string(3 - wrong) + "_stars");
+        // Gold where a star has popped in, the empty slot's paper shade elsewhere.
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t centre = frame.Argb(392 + 120 * k, 306);
+            if (k < 3 - wrong)
+                EXPECT_LE(testkit::ColourDistance(centre, 0xfffbd77eu), 24) << k;
+            else
+                EXPECT_LE(testkit::ColourDistance(centre, 0xffefe5cfu), 8) << k;
+        }
         game->Close("GP_Finish");
     }
 }

@@ -57,6 +57,12 @@ void ShippedScreens::Click(const std::string& window, int32_t buttonId) {
         shown->OnButton(buttonId);
 }
 
+testkit::RecordingWindow* ShippedScreens::AddStandIn(const std::string& name) {
+    return static_cast<testkit::RecordingWindow*>(Windows().AddWindow(testkit::LoadTestWindow(
+        "<w _name=\"" + name + "\" _typeOpen=\"SH_MOMENTAL\" _typeClose=\"SH_MOMENTAL\"/>",
+        &log)));
+}
+
 void ShippedScreens::Close(const std::string& name) {
     if (ZAR::ZCWindow* shown = Windows().FindActiveWindow(name)) shown->Hide(true);
     Frames(2);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "tests/support/EngineScopes.h"
 #include "tests/support/EnvironmentScope.h"
 #include "tests/support/GameFakes.h"
+#include "tests/support/RecordingDevice.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRepository.h"
 
@@ -59,6 +62,9 @@ public:
     // The button of that id of the active window of that name pressed and released as a
     // click reaches it.
     void Click(const std::string& window, int32_t buttonId);
+    // A stand-in for a window that other screens provide ("Levels", "Packs", "Shop" ...): it
+    // shows and hides at once and logs its hooks into `log`.
+    testkit::RecordingWindow* AddStandIn(const std::string& name);
     // Hides the active window of that name at once and lets it go.
     void Close(const std::string& name);
 
@@ -72,6 +78,15 @@ public:
     ScreenApplicationScope screens{app};
     gcPlayer* player = nullptr;
     bool ready = false;
+    testkit::EventLog log;
+};
+
+// The shipped game over a recording device, for the screens' tests.
+class ShippedScreensTest : public ::testing::Test {
+protected:
+    testkit::EngineSettingsScope settings;
+    testkit::RecordingDevice device;
+    ShippedScreens game;
 };
 
 }  // namespace screens_testing
