@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -136,8 +136,8 @@ public:
 // windows the test adds and shows or hides the system cursor into a log.
 class GameScene : public ApplicationScene {
 public:
-    // More files below Resources, written before the start-up (relative path to text).
-    explicit GameScene(const std::map<std::string, std::string>& files = {});
+    // `moreFiles` writes more files below Resources before the start-up.
+    explicit GameScene(const std::function<void(ApplicationScene&)>& moreFiles = {});
 
     gcGame& Game() { return *app.Game(); }
     gcRuntime& Runtime() { return *app.Runtime(); }
