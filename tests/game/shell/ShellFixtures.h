@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/resources/ZC_RESOURCE_REPOSITORY.h"
+#include "engine/scene/gBroadcaster.h"
+#include "game/shell/G_TROPHY.h"
 #include "game/shell/ZCAdWrapperRegistry.h"
 #include "game/shell/ZIPlayerManagerDelegate.h"
 #include "game/shell/gcApplication.h"
@@ -70,6 +72,17 @@ private:
     std::filesystem::path previousFolder_;
     ZAR::ZC_RESOURCE_REPOSITORY repository_;
     ZAR::ZC_RESOURCE_REPOSITORY* previousRepository_ = nullptr;
+};
+
+// Records the trophy events of the hub: the names of the trophies achieved.
+class TrophyEvents : public ZAR::gListener {
+public:
+    explicit TrophyEvents(ZAR::gBroadcaster& hub) {
+        Subscribe<&TrophyEvents::OnTrophy>(ZAR::gBroadcaster::kEventTrophy, this);
+        hub.AddListener(this);
+    }
+    void OnTrophy(ZAR::G_TROPHY* trophy) { names.push_back(trophy->name); }
+    std::vector<std::string> names;
 };
 
 // An ad network's wrapper that accepts its settings unless they say "refuse" true, and writes
