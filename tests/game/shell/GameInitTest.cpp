@@ -37,8 +37,8 @@ void WriteWholeGame(ApplicationScene& scene) {
     scene.scene.resources.WritePng("data/share/main/other/cursor.png", 16, 16);
     scene.Write("data/share/main/other/scenes.xml", "<scenes/>");
     // The level's own description files as shipped.
-    for (const auto& file : std::filesystem::directory_iterator(
-             ShippedResources() / "data/share/main/gameplay"))
+    for (const auto& file :
+         std::filesystem::directory_iterator(ShippedResources() / "data/share/main/gameplay"))
         scene.scene.resources.CopyShipped("data/share/main/gameplay/" +
                                           file.path().filename().string());
 }
@@ -64,8 +64,7 @@ TEST(GameInitTest, MissingFilesAreFatalLoadErrorsNamingThemAndBrokenOnesFailTheL
         {"template", "player", "data/share/main/other gone.xml", "data/share/main/other gone.xml"},
         {"trophies", "trophies", "data/share/main/other gone.xml",
          "data/share/main/other gone.xml"},
-        {"trophies without their element", "trophies", "data/share/main/other no_trophies.xml",
-         ""},
+        {"trophies without their element", "trophies", "data/share/main/other no_trophies.xml", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -55,7 +55,8 @@ TEST_F(TrophiesTest, AwardsPayAndTheLastOneBringsTheAllTrophiesAwardInTheSameCal
     EXPECT_FALSE(Achieved(kHints));
     game().ReportTrophy(kHints, 3);
     EXPECT_EQ(anna->statistics.GetInt("money"), 10);
-    EXPECT_EQ(scene.Only(":trophy " + std::string(kHints)), Log{"Trophy_Get:trophy " + std::string(kHints)});
+    EXPECT_EQ(scene.Only(":trophy " + std::string(kHints)),
+              Log{"Trophy_Get:trophy " + std::string(kHints)});
     EXPECT_FALSE(Achieved(kAll));
 
     // The won level's reports: the coins trophy completes the set.

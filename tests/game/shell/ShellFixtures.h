@@ -15,8 +15,8 @@
 #include "game/shell/gcApplication.h"
 #include "game/shell/gcGame.h"
 #include "tests/support/EngineScopes.h"
-#include "tests/support/GameFakes.h"
 #include "tests/support/EnvironmentScope.h"
+#include "tests/support/GameFakes.h"
 #include "tests/support/RecordingDevice.h"
 #include "tests/support/ResourceFolder.h"
 #include "tests/support/TestFiles.h"
@@ -25,7 +25,6 @@ namespace shell_testing {
 
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
-
 
 // The project's own Resources folder and tests/game/shell.
 std::filesystem::path ShippedResources();

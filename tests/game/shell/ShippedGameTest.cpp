@@ -156,7 +156,8 @@ TEST_F(ShippedGame, ATutorialLevelStartsItsFirstStepAndAMissingLevelStartsNothin
 TEST_F(ShippedGame, WithoutATutorialPackTheFirstLevelAsksNothing) {
     runtime().packManager.SetLister([](const std::string& folder, ZAR::ListMode kind) {
         std::vector<std::string> names = ListResourceFolder(folder, kind);
-        std::erase_if(names, [](const std::string& name) { return name.rfind("tutorial", 0) == 0; });
+        std::erase_if(names,
+                      [](const std::string& name) { return name.rfind("tutorial", 0) == 0; });
         return names;
     });
     Load();

@@ -97,7 +97,6 @@ TEST(TrophyConditions, AnElementWithoutTypeValueOrOperatorIsNotACondition) {
     }
 }
 
-
 class TrophyListTest : public ::testing::Test {
 protected:
     void SetUp() override {
