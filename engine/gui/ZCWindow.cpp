@@ -226,6 +226,10 @@ void ZCWindow::Deactivate() {
     ReleaseResources();
 }
 
+void ZCWindow::DeactivateNow() {
+    if (activated_) ReleaseResources();
+}
+
 // ---- transitions ----
 
 void ZCWindow::ApplyFadeAlpha(float alpha) {

@@ -120,6 +120,8 @@ public:
     void Activate();
     // Releases the resources at once, or after the running transition when one runs.
     void Deactivate();
+    // Releases the resources at once, whatever transition runs (at shutdown).
+    void DeactivateNow();
     // Starts the show transition. Nothing when shown; during a hide, the hide finishes (its
     // observers fire) and the window shows again at once.
     void Show(bool immediate);

@@ -61,6 +61,8 @@ public:
     // Appends to the show queue, showing it at once when the queue was empty; none (nothing
     // queued) for an unknown name.
     ZCWindow* Enqueue(const std::string& name);
+    // Forgets the windows waiting in the show queue; the shown ones stay as they are.
+    void ClearQueue() { queue_.clear(); }
     // Releases a loaded window's resources, after its transition when one runs.
     void DeactivateWindow(const std::string& name);
 

@@ -19,6 +19,7 @@ public:
     ZCPlayerManager& operator=(const ZCPlayerManager&) = delete;
 
     void SetDelegate(ZIPlayerManagerDelegate* delegate) { delegate_ = delegate; }
+    ZIPlayerManagerDelegate* Delegate() const { return delegate_; }
 
     ZCPlayer* FindPlayer(const std::wstring& name) const;
     // Found: it becomes current and the delegate hears of it. False when absent.

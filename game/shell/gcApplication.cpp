@@ -21,6 +21,7 @@
 #include "engine/text/TextUtils.h"
 #include "game/shell/AtomicFile.h"
 #include "game/shell/SettingsFolder.h"
+#include "game/shell/gcGame.h"
 
 namespace {
 
@@ -45,7 +46,19 @@ void RepeatTexture(ZAR::G_SPRITE& sprite) {
                          ZS_RENDER_STATE::kWrapU | ZS_RENDER_STATE::kWrapV;
 }
 
+// The game object lives until the process ends; it is kept here so that nothing loses it.
+gcGame* KeepGame(std::unique_ptr<gcGame> game) {
+    static std::vector<std::unique_ptr<gcGame>>* kept = new std::vector<std::unique_ptr<gcGame>>;
+    kept->push_back(std::move(game));
+    return kept->back().get();
+}
+
 }  // namespace
+
+void PlayItemSound(void* application, const std::string& sound) {
+    if (gcRuntime* runtime = static_cast<gcApplication*>(application)->Runtime())
+        runtime->soundLibrary.PlaySound(sound);
+}
 
 gcApplication& gcApplication::Instance() {
     static gcApplication application;
@@ -53,7 +66,7 @@ gcApplication& gcApplication::Instance() {
 }
 
 gcApplication::gcApplication() : runtime_(std::make_unique<gcRuntime>()) {
-    // Next: the window manager's item-sound callback (PlayItemSound, user value this object).
+    runtime_->windowManager.itemSound = {this, &PlayItemSound};
 }
 
 gcApplication::~gcApplication() = default;
@@ -78,7 +91,7 @@ bool gcApplication::Startup() {
     if (!LoadEdgeSprites()) return false;
     LoadSavedOptions();
     ApplyDisplayMode();
-    // Next: the game object is created here and kept in the runtime.
+    if (!runtime_->game) runtime_->game = KeepGame(std::make_unique<gcGame>(*this));
     return true;
 }
 
@@ -175,10 +188,9 @@ void gcApplication::UnmountDataFolders() {
 void gcApplication::Shutdown() {
     tileSprite_.reset();
     lineSprite_.reset();
-    // Next: the game object shuts down here (level closed, windows hidden, sounds stopped,
-    // the game saved).
     if (runtime_) {
-        // Next: the window manager destroys every window here.
+        if (runtime_->game) runtime_->game->Shutdown();
+        runtime_->windowManager.DestroyAllWindows();
         runtime_->packManager.Release();
         runtime_->language.Unmount();
     }
@@ -238,7 +250,7 @@ void gcApplication::ApplyDisplayModeNow() {
     if (width > 0 && height > 0 && (width < kGameWidth || height < kGameHeight))
         options_.SetBool("fullscreen", true);
     if (ZAR::g_Settings) ZAR::EngineSetDisplayMode(options_.GetBool("fullscreen"));
-    // Next: the window layout's reference size becomes the game size.
+    // Window placements are computed in the game area itself (1024 by 768), whatever the mode.
     layout_ = EdgeLayoutFor(width, height);
 }
 

@@ -12,6 +12,10 @@ namespace ZAR {
 class G_SPRITE;
 }
 
+// The window manager's item-sound callback: the sound of that name of the group "sounds" of
+// the application's (the user value's) sound library.
+void PlayItemSound(void* application, const std::string& sound);
+
 // The one process-wide object of the game: the user options, the edition record, the gameplay
 // settings and the runtime that owns the managers. Start-up and shutdown run on the main
 // thread.
@@ -76,6 +80,8 @@ public:
     const ZAR::ZCPropertyMap& Edition() const { return edition_; }
     // None after Shutdown.
     gcRuntime* Runtime() const { return runtime_.get(); }
+    // The game object start-up made; none before (and after Shutdown, though it lives on).
+    gcGame* Game() const { return runtime_ ? runtime_->game : nullptr; }
     // The paths under "data/share" in the order they are mounted.
     const std::vector<std::string>& DataFolders() const { return dataFolders_; }
     EdgeLayout Layout() const { return layout_; }

@@ -2,16 +2,21 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/resources/ZC_RESOURCE_REPOSITORY.h"
+#include "engine/scene/gBroadcaster.h"
+#include "game/shell/G_TROPHY.h"
 #include "game/shell/ZCAdWrapperRegistry.h"
 #include "game/shell/ZIPlayerManagerDelegate.h"
 #include "game/shell/gcApplication.h"
+#include "game/shell/gcGame.h"
 #include "tests/support/EngineScopes.h"
 #include "tests/support/EnvironmentScope.h"
+#include "tests/support/GameFakes.h"
 #include "tests/support/RecordingDevice.h"
 #include "tests/support/ResourceFolder.h"
 #include "tests/support/TestFiles.h"
@@ -20,7 +25,6 @@ namespace shell_testing {
 
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
-
 
 // The project's own Resources folder and tests/game/shell.
 std::filesystem::path ShippedResources();
@@ -67,6 +71,17 @@ private:
     std::filesystem::path previousFolder_;
     ZAR::ZC_RESOURCE_REPOSITORY repository_;
     ZAR::ZC_RESOURCE_REPOSITORY* previousRepository_ = nullptr;
+};
+
+// Records the trophy events of the hub: the names of the trophies achieved.
+class TrophyEvents : public ZAR::gListener {
+public:
+    explicit TrophyEvents(ZAR::gBroadcaster& hub) {
+        Subscribe<&TrophyEvents::OnTrophy>(ZAR::gBroadcaster::kEventTrophy, this);
+        hub.AddListener(this);
+    }
+    void OnTrophy(ZAR::G_TROPHY* trophy) { names.push_back(trophy->name); }
+    std::vector<std::string> names;
 };
 
 // An ad network's wrapper that accepts its settings unless they say "refuse" true, and writes
@@ -127,6 +142,31 @@ public:
     testkit::TempDir dataHome{"data-home"};
     testkit::EnvironmentScope xdg{"XDG_DATA_HOME", dataHome.path().string()};
     gcApplication app;
+};
+
+// A started application over ApplicationScene's files with its game object, which draws the
+// windows the test adds and shows or hides the system cursor into a log.
+class GameScene : public ApplicationScene {
+public:
+    // `moreFiles` writes more files below Resources before the start-up.
+    explicit GameScene(const std::function<void(ApplicationScene&)>& moreFiles = {});
+
+    gcGame& Game() { return *app.Game(); }
+    gcRuntime& Runtime() { return *app.Runtime(); }
+    ZAR::ZCWindowManager& Windows() { return Runtime().windowManager; }
+    // A window of that name that logs its hooks into `log`: shown and hidden by a slide of a
+    // second (so a show or hide at once ends in the next frame, any other takes ten).
+    testkit::RecordingWindow* AddWindow(const std::string& name);
+    // The same of the class that stands for the trophy pop-up, the offer wall and the level
+    // result windows.
+    testkit::RecordingScreenWindow* AddScreenWindow(const std::string& name);
+    // Frames of the game of a tenth of a second.
+    void Frames(int count);
+    // The log's entries that hold the text.
+    std::vector<std::string> Only(const std::string& part) const;
+
+    testkit::EventLog log;
+    std::vector<bool> systemCursor;  // true: shown
 };
 
 // A small pack folder below Resources: its level files (never read by the pack), "main/pack.xml"
