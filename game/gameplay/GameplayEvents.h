@@ -2,13 +2,18 @@
 
 #include <cstdint>
 
-// The numbered events of the event hub that the board fires and listens to.
+// The numbered events of the event hub that the level fires and listens to.
 namespace GEGame {
 
 enum Event : int32_t {
     kLevelStarted = 4,
+    kLevelEnded = 5,      // no payload
+    kLevelCompleted = 6,  // the win, before the finish window
+    kPaused = 7,          // queued
+    kResumed = 8,         // queued
     kGridEntered = 9,  // no payload
     kGridLeft = 10,
+    kPurchase = 11,  // payload: the item name
     kSelectionBeginning = 12,  // payload: cell, tool
     kSelectionBegun = 13,
     kSelectionChanging = 14,
@@ -20,6 +25,11 @@ enum Event : int32_t {
     kOpenDone = 20,  // payload: the command's cell list
     kOpenDoneWithErrors = 21,
     kOpenUndone = 22,
+    kHintStarted = 23,  // no payload
+    kHintApplied = 24,  // queued
+    kShopOpening = 25,
+    kShopOpened = 26,  // queued
+    kShopClosed = 27,  // queued
 };
 
 }  // namespace GEGame
