@@ -321,24 +321,32 @@ TEST_F(LoaderScreenTest, AFailedLoadFinishesTheSameWayWithItsResult) {
 // Until the last splash has gone the windows are neither updated nor drawn; after it they are,
 // and over the screen, so that the fade covers it.
 TEST_F(LoaderScreenTest, TheWindowsRunAfterTheLastSplashAndDrawOnTop) {
+    scene.resources.WritePng("data/share/main/gui/shade.png", 16, 16);
+    ASSERT_EQ(scene.resources.Mount("data/share/main/gui"), 1);
     testkit::EventLog log;
-    auto* probe = static_cast<testkit::RecordingWindow*>(windows.AddWindow(
-        testkit::LoadTestWindow("<w _name=\"probe\" _typeOpen=\"SH_MOMENTAL\"/>", &log)));
+    windows.AddWindow(testkit::LoadTestWindow(
+        "<w _name=\"probe\" _typeOpen=\"SH_MOMENTAL\"><background SIZE=\"1024 768\">"
+        "shade.png</background></w>",
+        &log));
     windows.Show("probe");
     windows.Update();
     log.clear();
     Make(Splash("data/share/main/loading/one.png"));
     screen->Start();
     screen->Update();
-    screen->Draw();
+    scene.device.Record([&] { screen->Draw(); });
     EXPECT_TRUE(log.empty());
     Frames(8);
     ASSERT_EQ(screen->splashIndex, 1);
     log.clear();
     screen->Update();
-    screen->Draw();
+    const auto& draws = scene.device.Record([&] { screen->Draw(); });
     EXPECT_EQ(log, (testkit::EventLog{"probe:update", "probe:render"}));
-    (void)probe;
+    // The splash (40 wide), then the window's full-screen background.
+    std::vector<float> widths;
+    for (const auto& draw : draws)
+        if (draw.vertexCount == 4) widths.push_back(draw.vertices[1].x - draw.vertices[0].x);
+    EXPECT_EQ(widths, (std::vector<float>{40.0f, 1024.0f}));
 }
 
 // The engine's loader joins its thread only after the screen's members are gone: the screen
