@@ -11,9 +11,9 @@ enum Event : int32_t {
     kLevelCompleted = 6,  // the win, before the finish window
     kPaused = 7,          // queued
     kResumed = 8,         // queued
-    kGridEntered = 9,  // no payload
+    kGridEntered = 9,     // no payload
     kGridLeft = 10,
-    kPurchase = 11,  // payload: the item name
+    kPurchase = 11,            // payload: the item name
     kSelectionBeginning = 12,  // payload: cell, tool
     kSelectionBegun = 13,
     kSelectionChanging = 14,

@@ -1,8 +1,8 @@
 #include "game/shell/gcLoaderScreen.h"
 
+#include <climits>
 #include <filesystem>
 #include <iostream>
-#include <climits>
 #include <system_error>
 
 #include "engine/core/Instances.h"

@@ -45,8 +45,8 @@ std::vector<TutorialLevel> TutorialLevelsOfPackFolder(const std::string& packFol
     std::vector<TutorialLevel> levels;
     for (const std::string& file : ZAR::ListFiles(packFolder)) {
         const std::string base = BaseName(file);
-        levels.push_back({packFolder + "." + base,
-                          TutorialResourcesOfFolder(packFolder + "/tutorial/" + base)});
+        levels.push_back(
+            {packFolder + "." + base, TutorialResourcesOfFolder(packFolder + "/tutorial/" + base)});
     }
     return levels;
 }

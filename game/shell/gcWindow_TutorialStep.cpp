@@ -55,7 +55,7 @@ void gcWindow_TutorialStep::Register() {
 gcWindow_TutorialStep::gcWindow_TutorialStep() {
     listener.Subscribe<&gcWindow_TutorialStep::OnOpenDone>(GEGame::kOpenDone, this);
     listener.Subscribe<&gcWindow_TutorialStep::OnOpenDoneWithErrors>(GEGame::kOpenDoneWithErrors,
-                                                                      this);
+                                                                     this);
     listener.Subscribe<&gcWindow_TutorialStep::OnSelectionReset>(GEGame::kSelectionReset, this);
     listener.Subscribe<&gcWindow_TutorialStep::OnHintStarted>(GEGame::kHintStarted, this);
     listener.Subscribe<&gcWindow_TutorialStep::OnHintApplied>(GEGame::kHintApplied, this);
@@ -198,8 +198,7 @@ void gcWindow_TutorialStep::OnButton(int32_t widgetId) {
 
 void gcWindow_TutorialStep::StartGame() {
     // Without a regular pack there is no level to go to: the button does nothing.
-    if (!owner || !owner->game.firstRegularLevel || owner->game.firstRegularLevel().empty())
-        return;
+    if (!owner || !owner->game.firstRegularLevel || owner->game.firstRegularLevel().empty()) return;
     ZAR::ZCWindowManager* windows = owner->Windows();
     ZAR::ZCWindow* fade = windows ? windows->Show(window_names::kFadeTransition, false) : nullptr;
     if (!fade) return OnStartFadeShown();
@@ -279,8 +278,8 @@ void gcWindow_TutorialStep::ErrorReaction() {
 
 void gcWindow_TutorialStep::StartFlash(const ZAR::ZS_COLORf& from, const ZAR::ZS_COLORf& to,
                                        bool returning) {
-    auto* bot = new ZAR::ZCBot_LerpTick<ZAR::ZS_COLORf>(errorTime, from, to, 0.0f, this,
-                                                          &FlashStep);
+    auto* bot =
+        new ZAR::ZCBot_LerpTick<ZAR::ZS_COLORf>(errorTime, from, to, 0.0f, this, &FlashStep);
     if (!returning) {
         bot->userValue = this;
         bot->completion = [](void* step) {

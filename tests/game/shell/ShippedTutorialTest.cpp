@@ -162,8 +162,8 @@ TEST_F(ShippedTutorialTest, NoStepCoversItsLevelsCells) {
                     box = WidgetBox(image, image->GetWidth(), image->GetHeight());
                 else
                     return;
-                EXPECT_FALSE(box.Meets(board)) << "widget " << widget->Id() << " at "
-                                               << box.left << " " << box.top;
+                EXPECT_FALSE(box.Meets(board))
+                    << "widget " << widget->Id() << " at " << box.left << " " << box.top;
                 EXPECT_GE(box.left, 0.0f);
                 EXPECT_GE(box.top, 0.0f);
                 EXPECT_LE(box.right, 1024.0f);

@@ -45,7 +45,8 @@ int32_t GatedRoutine(ZC_LOADER* loader) {
     return TheGate().result;
 }
 
-std::string Splash(const std::string& file, const std::string& extra = "<POS>512 384</POS><HOT_SPOT/>") {
+std::string Splash(const std::string& file,
+                   const std::string& extra = "<POS>512 384</POS><HOT_SPOT/>") {
     return "<splash><FILE>" + file + "</FILE>" + extra + "</splash>";
 }
 
@@ -94,13 +95,13 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ASSERT_GE(screen->Progress(), 100);
     }
-    void Release() {
-        TheGate().open = true;
-    }
+    void Release() { TheGate().open = true; }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) screen->Update();
     }
-    uint32_t Alpha(size_t splash) const { return screen->splashes[splash]->vertices[0].color >> 24; }
+    uint32_t Alpha(size_t splash) const {
+        return screen->splashes[splash]->vertices[0].color >> 24;
+    }
 
     testkit::RecordingScene scene;
     testkit::FrameDeltaScope delta{0.25f};
@@ -240,7 +241,8 @@ TEST_F(LoaderScreenTest, EachSplashHasTheBackColourBehindItAtItsOwnOpacity) {
 TEST_F(LoaderScreenTest, SplashesThatCannotBeUsedAreLeftOut) {
     scene.resources.Write("data/share/main/loading/broken.png", std::string("not a picture"));
     scene.resources.WritePng("../outside.png", 8, 8);
-    const std::string absolute = (scene.resources.Resources() / "data/share/main/loading/one.png").string();
+    const std::string absolute =
+        (scene.resources.Resources() / "data/share/main/loading/one.png").string();
     testing::internal::CaptureStderr();
     Make(Splash("data/share/main/loading/missing.png") +
          Splash("data/share/main/loading/broken.png") + Splash("../outside.png") +

@@ -63,8 +63,7 @@ TEST_F(TutorialManagerTest, BuildsEachLevelsStepsInFolderOrder) {
     scene.WriteStep("lvl01", "c_touch.xml", StepXml("One_Touch", ""));
     scene.WriteStep("lvl01", "c_desktop.xml", StepXml("One_Desktop", ""));
     // A window of another class in the folder loads, but is no step.
-    scene.WriteStep("lvl01", "d.xml",
-                    "<window _type=\"G_WINDOW_SIMPLE\" _name=\"One_Picture\"/>");
+    scene.WriteStep("lvl01", "d.xml", "<window _type=\"G_WINDOW_SIMPLE\" _name=\"One_Picture\"/>");
     scene.WriteStep("lvl03", "a.xml", "<window _type=\"G_WINDOW_SIMPLE\" _name=\"Three\"/>");
     scene.resources.Write("tutorial/lvl02.xml", "<level/>");
     scene.Build();
@@ -130,8 +129,8 @@ TEST_F(TutorialManagerTest, StepsFollowOneAnotherAndAnUnknownOneClosesTheCurrent
     EXPECT_EQ(Shown(), (Names{"One_B"}));
     EXPECT_EQ(scene.manager.CurrentIndex(), 1);
     // An unknown tutorial, or a step past the end, closes the step and leaves name and index.
-    for (auto [tutorial, index] : {std::pair{"tutorial.lvl09", 0}, {"tutorial.lvl01", 3},
-                                   {"tutorial.lvl01", -1}}) {
+    for (auto [tutorial, index] :
+         {std::pair{"tutorial.lvl09", 0}, {"tutorial.lvl01", 3}, {"tutorial.lvl01", -1}}) {
         scene.manager.ShowStep("tutorial.lvl01", 1);
         scene.Frame();
         scene.manager.ShowStep(tutorial, index);

@@ -66,7 +66,8 @@ protected:
 };
 
 TEST_F(TutorialStepTest, WaitsForItsCellsInOneStrokeOrInSeveral) {
-    for (const Names& strokes : {Names{"2 3|4 3"}, Names{"2 3", "4 3"}, Names{"4 3", "0 0", "2 3"}}) {
+    for (const Names& strokes :
+         {Names{"2 3|4 3"}, Names{"2 3", "4 3"}, Names{"4 3", "0 0", "2 3"}}) {
         TutorialScene fresh;
         fresh.WriteStep("lvl01", "a.xml", StepXml("Cells", Finish("2 3|4 3")));
         fresh.WriteStep("lvl01", "b.xml", StepXml("After", ""));
@@ -111,8 +112,7 @@ TEST_F(TutorialStepTest, AWrongMoveIsTakenBackWithAFlash) {
 
 // Asked for again, the step starts over: every cell to open, its error picture hidden.
 TEST_F(TutorialStepTest, ARestartedStepStartsOverAndAStepShownAgainToo) {
-    Start({StepXml("Cells", kErrorGui + Finish("2 3|4 3"), kErrorSettings),
-           StepXml("After", "")});
+    Start({StepXml("Cells", kErrorGui + Finish("2 3|4 3"), kErrorSettings), StepXml("After", "")});
     scene.Open("2 3");
     scene.Open("1 1", false);
     ASSERT_TRUE(ErrorShown(0));
