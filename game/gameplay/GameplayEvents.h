@@ -6,14 +6,14 @@
 namespace GEGame {
 
 enum Event : int32_t {
-    kLevelStarted = 4,
-    kLevelEnded = 5,      // no payload
-    kLevelCompleted = 6,  // the win, before the finish window
+    kLevelStarted = 4,  // no payload
+    kLevelEnded = 5,
+    kLevelCompleted = 6,  // a won level, before its finish window
     kPaused = 7,          // queued
     kResumed = 8,         // queued
-    kGridEntered = 9,     // no payload
+    kGridEntered = 9,
     kGridLeft = 10,
-    kPurchase = 11,            // payload: the item name
+    kPurchase = 11,            // payload: the item's name
     kSelectionBeginning = 12,  // payload: cell, tool
     kSelectionBegun = 13,
     kSelectionChanging = 14,
@@ -27,9 +27,9 @@ enum Event : int32_t {
     kOpenUndone = 22,
     kHintStarted = 23,  // no payload
     kHintApplied = 24,  // queued
-    kShopOpening = 25,
-    kShopOpened = 26,  // queued
-    kShopClosed = 27,  // queued
+    kShopOpening = 25,  // no payload
+    kShopOpened = 26,   // queued
+    kShopClosed = 27,   // queued
 };
 
 }  // namespace GEGame

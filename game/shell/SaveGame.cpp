@@ -12,9 +12,11 @@ std::function<void(ZCPlayer*)>& ProgressStep() {
     return step;
 }
 
-void SaveProgress(ZCPlayer* current) {
-    // Next: the pack manager writes the packs' and levels' progress into the profile.
-    if (ProgressStep()) ProgressStep()(current);
+void SaveProgress(const gcRuntime& runtime, ZCPlayer* current) {
+    if (ProgressStep())
+        ProgressStep()(current);
+    else
+        runtime.packManager.SaveProgress(current);
 }
 
 bool SavePlayers(gcApplication& application, const gcRuntime& runtime) {
@@ -31,7 +33,7 @@ bool SavePlayers(gcApplication& application, const gcRuntime& runtime) {
 bool SaveGame(gcApplication& application) {
     gcRuntime* runtime = application.Runtime();
     if (!runtime) return false;
-    SaveProgress(runtime->playerManager.GetCurrentPlayer());
+    SaveProgress(*runtime, runtime->playerManager.GetCurrentPlayer());
     if (!application.CheckSettingsFolder()) return false;
     const bool players = SavePlayers(application, *runtime);
     const bool options = application.Save();

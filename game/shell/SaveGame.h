@@ -13,6 +13,6 @@ bool SaveGame(gcApplication& application);
 // The same for the application object.
 bool SaveGame();
 
-// Test seam for the first step, which gets the current profile (none without one). Until the
-// pack manager writes the progress, the step is this function alone.
+// Test seam for the first step, which gets the current profile (none without one) in place of
+// the pack manager's progress write; an empty function restores that.
 void SetProgressStepForTesting(std::function<void(ZCPlayer* current)> step);

@@ -178,7 +178,8 @@ void gcApplication::Shutdown() {
     // Next: the game object shuts down here (level closed, windows hidden, sounds stopped,
     // the game saved).
     if (runtime_) {
-        // Next: the window manager destroys every window and the pack manager its packs.
+        // Next: the window manager destroys every window here.
+        runtime_->packManager.Release();
         runtime_->language.Unmount();
     }
     if (ZAR::g_Repository) {

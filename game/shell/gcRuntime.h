@@ -6,6 +6,7 @@
 #include "engine/resources/ZC_STRING_TABLE.h"
 #include "engine/scene/gBroadcaster.h"
 #include "engine/sound/ZC_SOUND_LIBRARY.h"
+#include "game/shell/ZCPackManager.h"
 #include "game/shell/ZCPlayerManager.h"
 #include "game/shell/ZCStoreItem.h"
 #include "game/shell/ZCTrophyList.h"
@@ -21,7 +22,7 @@ public:
     StoreItemList storeItems;
     ZAR::ZC_STRING_TABLE stringTable;
     // Next: the window manager, built with the string table and the game's window creator.
-    // Next: the pack manager.
+    ZCPackManager packManager;
     ZAR::ZC_SOUND_LIBRARY soundLibrary;
     ZCPlayerManager playerManager;
     ZAR::ZC_FONT_LIBRARY fontLibrary;

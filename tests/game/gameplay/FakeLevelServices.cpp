@@ -78,8 +78,13 @@ bool FakeLevelServices::QueueWindow(const std::string& window) {
 bool FakeLevelServices::AskConfirmation(const std::string& window, float showDelay,
                                         std::function<void()> onShown, Answer onAnswer) {
     if (!windows.count(window)) return false;
-    confirmations.push_back({window, showDelay, std::move(onShown), std::move(onAnswer)});
     Record("confirm " + window);
+    if (answerAtOnce) {
+        if (onShown) onShown();
+        if (onAnswer) onAnswer(*answerAtOnce);
+        return true;
+    }
+    confirmations.push_back({window, showDelay, std::move(onShown), std::move(onAnswer)});
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -68,6 +69,8 @@ public:
     std::set<std::string> windows;  // windows that exist and are of the class asked for
     // Trophies by name and the value that achieves them; each is awarded once.
     std::map<std::string, uint32_t> trophies;
+    // When set, a confirmation appears and is answered with it at once, inside the call.
+    std::optional<int32_t> answerAtOnce;
 
     // Record.
     std::vector<std::string> calls;

@@ -113,6 +113,23 @@ std::string OneRowStrings(const std::string& key, const std::string& text) {
            text + "</Data></Cell></Row></Table></Worksheet></Workbook>";
 }
 
+void WritePackFolder(const testkit::ResourceFolder& resources, const std::string& folder,
+                     const PackFolderFiles& files) {
+    for (const std::string& level : files.levels) resources.Write(folder + "/" + level, "<level/>");
+    resources.Write(folder + "/main/" + kPackSettings,
+                    R"(<pack size="240 220"><GUI><WLABEL ID="11" FONT="f.xml" FONT_TEXTURE="f.png")"
+                    R"( TEXT="title"/></GUI><property>)" +
+                        files.settingsParams + "</property></pack>");
+    std::string pages = R"(<pages cols="2" rows="2" interval_x="4" interval_y="4">)";
+    const int items = files.items < 0 ? static_cast<int>(files.levels.size()) : files.items;
+    for (int k = 0; k < items; ++k)
+        pages += R"(<item size="40 40"><GUI><WLABEL ID="4" FONT="f.xml" FONT_TEXTURE="f.png")"
+                 R"( TEXT="cell )" +
+                 std::to_string(k) + R"("/></GUI><property><p key="item" value=")" +
+                 std::to_string(k) + R"("/>)" + files.itemParams + "</property></item>";
+    resources.Write(folder + "/main/pages.xml", pages + "</pages>");
+}
+
 void ApplicationScene::WriteStartupData() {
     Write("data/game.xml", R"(<options>
         <o key="company" value="maker"/><o key="product" value="puzzle"/>

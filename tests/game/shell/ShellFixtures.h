@@ -13,6 +13,7 @@
 #include "tests/support/EngineScopes.h"
 #include "tests/support/EnvironmentScope.h"
 #include "tests/support/RecordingDevice.h"
+#include "tests/support/ResourceFolder.h"
 #include "tests/support/TestFiles.h"
 
 namespace shell_testing {
@@ -127,6 +128,21 @@ public:
     testkit::EnvironmentScope xdg{"XDG_DATA_HOME", dataHome.path().string()};
     gcApplication app;
 };
+
+// A small pack folder below Resources: its level files (never read by the pack), "main/pack.xml"
+// with a title label "title" (id 11) and the given "param" elements, and "main/pages.xml" of
+// a 2 by 2 grid whose item k has the label "cell k" (id 4) and the property "item" k, then
+// those of `itemParams`.
+struct PackFolderFiles {
+    std::vector<std::string> levels = {"lvl01.xml", "lvl02.xml", "lvl03.xml"};
+    int items = -1;  // one per level file
+    std::string settingsParams = {};
+    std::string itemParams = {};
+};
+void WritePackFolder(const testkit::ResourceFolder& resources, const std::string& folder,
+                     const PackFolderFiles& files = {});
+// The settings file's name in these folders.
+inline constexpr const char* kPackSettings = "pack.xml";
 
 // A spreadsheet "strings.xml" of one row.
 std::string OneRowStrings(const std::string& key, const std::string& text);
