@@ -3,22 +3,15 @@
 #include <iostream>
 #include <pugixml.hpp>
 
-#include "engine/core/Instances.h"
 #include "engine/graphics/SceneResources.h"
 #include "engine/gui/ZCWindowManager.h"
-#include "engine/resources/DirectoryListing.h"
-#include "engine/resources/ZC_RESOURCE_REPOSITORY.h"
+#include "game/shell/ZCPackManager.h"
 #include "game/shell/gcWindow_TutorialStep.h"
 
 namespace {
 
 void RefuseStep(const std::string& resource, const std::string& why) {
     std::cerr << "tutorial: \"" << resource << "\": " << why << "; the step is not loaded\n";
-}
-
-// The part of a name before its first '.', all of it without one.
-std::string BaseName(const std::string& file) {
-    return file.substr(0, file.find('.'));
 }
 
 }  // namespace
@@ -34,20 +27,11 @@ bool PassesPostfixFilter(const std::string& resourceName, const std::string& pos
     return file.compare(underscore, end - underscore, postfix) == 0;
 }
 
-std::vector<std::string> TutorialResourcesOfFolder(const std::string& folder) {
-    std::vector<std::string> resources;
-    for (const std::string& file : ZAR::ListFiles(folder)) resources.push_back(folder + " " + file);
-    if (!resources.empty() && ZAR::g_Repository) ZAR::g_Repository->MountRepository(folder.c_str());
-    return resources;
-}
-
-std::vector<TutorialLevel> TutorialLevelsOfPackFolder(const std::string& packFolder) {
+std::vector<TutorialLevel> TutorialLevelsOf(const ZCPackManager& packs) {
     std::vector<TutorialLevel> levels;
-    for (const std::string& file : ZAR::ListFiles(packFolder)) {
-        const std::string base = BaseName(file);
-        levels.push_back(
-            {packFolder + "." + base, TutorialResourcesOfFolder(packFolder + "/tutorial/" + base)});
-    }
+    for (const ZCPack& pack : packs.GetGroup(ZCPack::kTutorialGroup))
+        for (const ZCLevel* level : pack.Levels())
+            levels.push_back({level->Name(), level->TutorialResources()});
     return levels;
 }
 
@@ -73,6 +57,19 @@ gcWindow_TutorialStep* gcTutorialManager::LoadStep(const std::string& resource) 
     auto* step = dynamic_cast<gcWindow_TutorialStep*>(windows_->LoadWindow(resource));
     if (step) step->owner = this;
     return step;
+}
+
+bool gcTutorialManager::Build(const ZCPackManager& packs, ZAR::ZCWindowManager* windows,
+                              const std::string& postfix) {
+    packs_ = &packs;
+    return Build(TutorialLevelsOf(packs), windows, postfix);
+}
+
+std::string gcTutorialManager::FirstRegularLevel() const {
+    if (!packs_) return "";
+    const ZCPackManager::Group& regular = packs_->GetGroup(ZCPack::kRegularGroup);
+    if (regular.empty() || regular.front().Levels().empty()) return "";
+    return regular.front().Levels().front()->Name();
 }
 
 bool gcTutorialManager::Build(const std::vector<TutorialLevel>& levels,

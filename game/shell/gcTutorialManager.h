@@ -12,6 +12,7 @@ namespace ZAR {
 class gBroadcaster;
 class ZCWindowManager;
 }  // namespace ZAR
+class ZCPackManager;
 class gcWindow_TutorialStep;
 
 // A level of a tutorial pack as the tutorial needs it: its "name" property and its tutorial
@@ -26,16 +27,12 @@ struct TutorialLevel {
 // underscore included. Only the file's own name counts, never the folders before it.
 bool PassesPostfixFilter(const std::string& resourceName, const std::string& postfix);
 
-// The tutorial resources of a level's step folder (relative to the Resources folder): the
-// folder, a blank and each file name, in listing order; the folder is mounted as a repository
-// when it holds a file. None for a missing or empty folder.
-std::vector<TutorialLevel> TutorialLevelsOfPackFolder(const std::string& packFolder);
-std::vector<std::string> TutorialResourcesOfFolder(const std::string& folder);
+// The levels of the tutorial packs (group 1), pack by pack, each with its "name" and its
+// tutorial resources; none without that group.
+std::vector<TutorialLevel> TutorialLevelsOf(const ZCPackManager& packs);
 
-// What the tutorial needs of the game beyond commands and events: the name of the first level
-// of the first regular pack (empty without one) and the start of a level by name.
+// What the tutorial needs of the game beyond commands and events: the start of a level by name.
 struct TutorialGame {
-    std::function<std::string()> firstRegularLevel;
     std::function<bool(const std::string& levelName)> startLevel;
 };
 
@@ -43,10 +40,10 @@ struct TutorialGame {
 // screen, and the moves between steps. The step windows stay loaded in the window manager for
 // the whole run; the manager holds them by window.
 //
-// The game object calls: Build once while loading; ShowStep(level "name", 0) when a tutorial
-// level starts (or its intro closes); NextStep for "gameplay::tutorial::next_step"; CloseStep
-// when the level closes; RestartTutorial when it restarts; Clear before the windows are
-// destroyed. Main thread only, except Build (loader thread).
+// The game object calls: Build (with the runtime's pack manager) once while loading; ShowStep(level
+// "name", 0) when a tutorial level starts (or its intro closes); NextStep for
+// "gameplay::tutorial::next_step"; CloseStep when the level closes; RestartTutorial when it
+// restarts; Clear before the windows are destroyed. Main thread only, except Build (loader thread).
 class gcTutorialManager {
 public:
     static gcTutorialManager& Instance();
@@ -55,10 +52,14 @@ public:
     gcTutorialManager(const gcTutorialManager&) = delete;
     gcTutorialManager& operator=(const gcTutorialManager&) = delete;
 
-    // Loads the step windows of every level whose resources pass the postfix filter. A step
-    // without a "_name", or with the name of a window already loaded, is refused with a line
-    // on stderr. A level with at least one step enters the map under its name; a name already
-    // there keeps its first steps. True.
+    // Loads the step windows of every level of the tutorial packs whose resources pass the
+    // postfix filter, and keeps the pack manager for the first regular level. A step without a
+    // "_name", or with the name of a window already loaded, is refused with a line on stderr.
+    // A level with at least one step enters the map under its name; a name already there
+    // keeps its first steps. True.
+    bool Build(const ZCPackManager& packs, ZAR::ZCWindowManager* windows,
+               const std::string& postfix);
+    // The same over levels given one by one.
     bool Build(const std::vector<TutorialLevel>& levels, ZAR::ZCWindowManager* windows,
                const std::string& postfix);
 
@@ -87,6 +88,8 @@ public:
     const std::string& CurrentTutorial() const { return currentTutorial_; }
     int32_t CurrentIndex() const { return currentIndex_; }
     ZAR::ZCWindowManager* Windows() const { return windows_; }
+    // The name of the first level of the first regular pack; empty without one.
+    std::string FirstRegularLevel() const;
 
     // The event hub the steps listen to while shown, and the game's side.
     ZAR::gBroadcaster* hub = nullptr;
@@ -97,6 +100,7 @@ private:
     void HideCurrent();
 
     ZAR::ZCWindowManager* windows_ = nullptr;
+    const ZCPackManager* packs_ = nullptr;
     gcWindow_TutorialStep* current_ = nullptr;
     std::map<std::string, std::vector<gcWindow_TutorialStep*>> tutorials_;
     std::string currentTutorial_;

@@ -198,7 +198,7 @@ void gcWindow_TutorialStep::OnButton(int32_t widgetId) {
 
 void gcWindow_TutorialStep::StartGame() {
     // Without a regular pack there is no level to go to: the button does nothing.
-    if (!owner || !owner->game.firstRegularLevel || owner->game.firstRegularLevel().empty()) return;
+    if (!owner || owner->FirstRegularLevel().empty()) return;
     ZAR::ZCWindowManager* windows = owner->Windows();
     ZAR::ZCWindow* fade = windows ? windows->Show(window_names::kFadeTransition, false) : nullptr;
     if (!fade) return OnStartFadeShown();
@@ -207,7 +207,7 @@ void gcWindow_TutorialStep::StartGame() {
 
 void gcWindow_TutorialStep::OnStartFadeShown() {
     if (!owner) return;
-    const std::string level = owner->game.firstRegularLevel ? owner->game.firstRegularLevel() : "";
+    const std::string level = owner->FirstRegularLevel();
     if (!level.empty() && owner->game.startLevel) owner->game.startLevel(level);
     owner->CloseStep();
     ZAR::ZCWindowManager* windows = owner->Windows();

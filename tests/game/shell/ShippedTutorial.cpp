@@ -25,7 +25,8 @@ ShippedTutorial::ShippedTutorial() : windows(&strings, &testkit::CreateWindowFor
     testkit::LoadShippedStrings(strings);
     manager.hub = &screen.hub;
     SetGameCommandRouter([this](const std::string& command) { Route(command); });
-    manager.Build(TutorialLevelsOfPackFolder("tutorial"), &windows, ShippedTutorialPostfix());
+    packs.LoadPacks(&strings, "pack.xml");
+    manager.Build(packs, &windows, ShippedTutorialPostfix());
 }
 
 ShippedTutorial::~ShippedTutorial() {

@@ -5,6 +5,7 @@
 
 #include "engine/gui/ZCWindowManager.h"
 #include "engine/resources/ZC_STRING_TABLE.h"
+#include "game/shell/ZCPackManager.h"
 #include "game/shell/gcTutorialManager.h"
 #include "game/shell/gcWindow_TutorialStep.h"
 #include "tests/game/gameplay/LevelScreen.h"
@@ -15,7 +16,8 @@ namespace tutorial_testing {
 std::string ShippedTutorialPostfix();
 
 // The shipped tutorial on the shipped level screen: the English strings, a window manager, the
-// manager built over the project's tutorial pack with the screen's hub, and the game's command
+// project's packs through the pack manager, the tutorial manager built over them with the
+// screen's hub, and the game's command
 // router playing the steps' commands on the screen's board, controls and frame (and
 // "gameplay::tutorial::next_step" on the manager). A command it cannot play is one line on
 // stderr. Draws on the render device at g_RenderDevice, which must be made first.
@@ -40,6 +42,7 @@ public:
 
     level_testing::LevelScreen screen;
     ZAR::ZC_STRING_TABLE strings;
+    ZCPackManager packs;
     ZAR::ZCWindowManager windows;
     gcTutorialManager manager;
     std::vector<std::string> commands;

@@ -1,6 +1,7 @@
 #include "tests/game/shell/TutorialFixtures.h"
 
 #include "engine/gui/ZCWindow_Simple.h"
+#include "engine/resources/DirectoryListing.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/gcBot_Message.h"
 #include "tests/support/WindowKit.h"
@@ -72,11 +73,25 @@ void TutorialScene::Route(const std::string& command) {
 void TutorialScene::WriteStep(const std::string& level, const std::string& file,
                               const std::string& xml) {
     resources.Write("tutorial/tutorial/" + level + "/" + file, xml);
-    resources.Write("tutorial/" + level + ".xml", "<level/>");
+    WriteLevel("tutorial", level);
+}
+
+void TutorialScene::WriteLevel(const std::string& pack, const std::string& level) {
+    resources.Write(pack + "/" + level + ".xml", "<level/>");
 }
 
 void TutorialScene::Build(const std::string& postfix) {
-    manager.Build(TutorialLevelsOfPackFolder("tutorial"), &windows, postfix);
+    std::vector<std::string> folders;
+    ZAR::ListDirectory(".", ZAR::kListFolders, "*", folders);
+    for (const std::string& pack : folders) {
+        if (pack.rfind("tutorial", 0) != 0 && pack.rfind("pack", 0) != 0) continue;
+        std::string pages = "<pages>";
+        for (size_t i = ZAR::ListFiles(pack).size(); i > 0; --i) pages += "<item size=\"10 10\"/>";
+        resources.Write(pack + "/main/pages.xml", pages + "</pages>");
+        resources.Write(pack + "/main/pack.xml", "<pack size=\"10 10\"/>");
+    }
+    packs.LoadPacks(nullptr, "pack.xml");
+    manager.Build(packs, &windows, postfix);
 }
 
 gcWindow_TutorialStep* TutorialScene::Step(const std::string& level, size_t index) const {

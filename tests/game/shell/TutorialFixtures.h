@@ -8,6 +8,7 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/gBroadcaster.h"
 #include "game/gameplay/gcElement.h"
+#include "game/shell/ZCPackManager.h"
 #include "game/shell/gcTutorialManager.h"
 #include "game/shell/gcWindow_TutorialStep.h"
 #include "tests/support/EngineScopes.h"
@@ -24,7 +25,8 @@ std::string Messages(const char* element,
                      const std::vector<std::pair<std::string, std::string>>& messages);
 
 // The tutorial with a fake level around it: a temporary Resources folder whose tutorial pack
-// the test writes, a window manager with the fade window, the real event hub, a board of
+// the test writes (loaded by the pack manager), a window manager with the fade window, the
+// real event hub, a board of
 // 5 by 5 cells whose openings the test fires as the open command does, and the game's command
 // router, which writes every command down and plays the level's part: "gameplay::pause" and
 // "gameplay::resume" queue events 7 and 8, "gameplay::tutorial::next_step" advances.
@@ -35,9 +37,12 @@ public:
     TutorialScene(const TutorialScene&) = delete;
     TutorialScene& operator=(const TutorialScene&) = delete;
 
-    // A file of the tutorial folder of level lvlNN of the pack "tutorial".
+    // A file of the tutorial folder of a level of the pack "tutorial", and the level.
     void WriteStep(const std::string& level, const std::string& file, const std::string& xml);
-    // Builds the manager over the pack's levels ("tutorial.lvl01" ...).
+    // A level file of a pack folder.
+    void WriteLevel(const std::string& pack, const std::string& level);
+    // Loads the packs (each with one layout item per level file) and builds the manager over
+    // them ("tutorial.lvl01" ...).
     void Build(const std::string& postfix = "_desktop");
     gcWindow_TutorialStep* Step(const std::string& level, size_t index) const;
 
@@ -53,6 +58,7 @@ public:
 
     testkit::TestRepository resources;
     ZAR::gBroadcaster hub;
+    ZCPackManager packs;
     gcTutorialManager manager;
     ZAR::ZCWindowManager windows{nullptr, &CreateWindow};
     std::vector<std::unique_ptr<gcElement>> cells;

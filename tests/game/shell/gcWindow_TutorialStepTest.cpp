@@ -271,37 +271,39 @@ TEST_F(TutorialStepTest, TheNextButtonAdvances) {
 // The start button leaves the tutorial for the first regular level through the fade; without a
 // regular pack there is nowhere to go and it does nothing.
 TEST_F(TutorialStepTest, TheStartButtonGoesToTheFirstRegularLevelWhenThereIsOne) {
-    Start({StepXml("Last", "", {{"button_start_game", "4"}})});
-    std::string firstLevel;
     Names started;
-    scene.manager.game.firstRegularLevel = [&] { return firstLevel; };
-    scene.manager.game.startLevel = [&](const std::string& level) {
+    const auto start = [&](const std::string& level) {
         started.push_back(level);
         return true;
     };
+    Start({StepXml("Last", "", {{"button_start_game", "4"}})});
+    scene.manager.game.startLevel = start;
     Step(0)->OnButton(4);
     EXPECT_EQ(scene.windows.FindActiveWindow("Fade_Transition"), nullptr);
     EXPECT_EQ(Current(), "Last");
-    scene.manager.game = {};
-    Step(0)->OnButton(4);
-    EXPECT_EQ(scene.windows.FindActiveWindow("Fade_Transition"), nullptr);
+    scene.Frames(5);
+    EXPECT_TRUE(started.empty());
 
-    scene.manager.game.firstRegularLevel = [&] { return firstLevel; };
-    scene.manager.game.startLevel = [&](const std::string& level) {
-        started.push_back(level);
-        return true;
-    };
-    firstLevel = "pack_01.lvl01";
-    Step(0)->OnButton(4);
-    ZAR::ZCWindow* fade = scene.windows.FindActiveWindow("Fade_Transition");
+    TutorialScene withPacks;
+    withPacks.WriteStep("lvl01", "a.xml", StepXml("Last", "", {{"button_start_game", "4"}}));
+    withPacks.WriteLevel("pack_01", "lvl01");
+    withPacks.WriteLevel("pack_01", "lvl02");
+    withPacks.Build();
+    withPacks.manager.game.startLevel = start;
+    withPacks.manager.ShowStep("tutorial.lvl01", 0);
+    withPacks.Frame();
+    gcWindow_TutorialStep* step = withPacks.manager.CurrentStep();
+    ASSERT_NE(step, nullptr);
+    step->OnButton(4);
+    ZAR::ZCWindow* fade = withPacks.windows.FindActiveWindow("Fade_Transition");
     ASSERT_NE(fade, nullptr);
     EXPECT_TRUE(started.empty()) << "the level starts behind the fade";
-    for (int i = 0; i < 10 && started.empty(); ++i) scene.Frame();
-    scene.Frame();
+    for (int i = 0; i < 10 && started.empty(); ++i) withPacks.Frame();
+    withPacks.Frame();
     EXPECT_EQ(started, (Names{"pack_01.lvl01"}));
-    EXPECT_EQ(scene.manager.CurrentStep(), nullptr);
-    EXPECT_TRUE(scene.manager.CurrentTutorial().empty());
-    EXPECT_FALSE(Step(0)->IsShown());
+    EXPECT_EQ(withPacks.manager.CurrentStep(), nullptr);
+    EXPECT_TRUE(withPacks.manager.CurrentTutorial().empty());
+    EXPECT_FALSE(step->IsShown());
     EXPECT_TRUE(fade->IsHiding());
     EXPECT_FALSE(fade->observers.showEnd.IsSet());
 }
