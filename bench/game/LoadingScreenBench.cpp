@@ -30,14 +30,16 @@ void LoadingScreenFrame(benchmark::State& state, bool splashesGone) {
     else
         screen.FadeOutSplash();
     testkit::FrameDeltaScope delta(0.0f);  // the frame stays where it is
+    size_t draws = 0;
     for (auto _ : state) {
-        device.Backend().ClearRecord();
-        device.Device().BeginFrame();
-        screen.Update();
-        screen.Draw();
-        device.Device().EndFrame();
+        draws = device
+                    .Record([&] {
+                        screen.Update();
+                        screen.Draw();
+                    })
+                    .size();
     }
-    state.counters["draw_calls"] = static_cast<double>(device.Backend().draws.size());
+    state.counters["draw_calls"] = static_cast<double>(draws);
     screen.ReleaseTextures();
 }
 BENCHMARK_CAPTURE(LoadingScreenFrame, splash_fading, false)->Unit(benchmark::kMicrosecond);
