@@ -3,6 +3,5 @@
 #include <iostream>
 
 void window_lookup::ReportWrongClass(const std::string& name, const char* type) {
-    std::cerr << "windows: \"" << name << "\" is not a window of type " << type
-              << "; not used\n";
+    std::cerr << "windows: \"" << name << "\" is not a window of type " << type << "; not used\n";
 }

@@ -98,7 +98,8 @@ bool gcWindow_TitleTop::IsOverChangeLine(float px, float py) const {
     TextOrigin(x, y);
     const float centre = y + 0.7f * halfLine_;
     return Truncated(x - halfWidth_) < px && px < Truncated(x + halfWidth_) &&
-           Truncated(centre - halfLine_) < py && py < Truncated(centre + halfLine_ + BigLineHeight());
+           Truncated(centre - halfLine_) < py &&
+           py < Truncated(centre + halfLine_ + BigLineHeight());
 }
 
 void gcWindow_TitleTop::SetHover(bool hovering) {

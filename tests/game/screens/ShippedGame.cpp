@@ -70,13 +70,12 @@ std::string ShippedGame::SavedCurrent() const {
     return SavedRoot(document, app.GetSettingsFolder()).attribute("current").value();
 }
 
-const std::vector<ZAR::RecordingBackend::IndexedDraw>& ShippedGame::Record(
-    ZAR::ZCWindow& window) {
+const std::vector<ZAR::RecordingBackend::IndexedDraw>& ShippedGame::Record(ZAR::ZCWindow& window) {
     return device->Record([&] { window.Render(); });
 }
 
-testkit::DrawnBox ShippedGame::DrawnIn(
-    const std::vector<ZAR::RecordingBackend::IndexedDraw>& draws, uint32_t argb) {
+testkit::DrawnBox ShippedGame::DrawnIn(const std::vector<ZAR::RecordingBackend::IndexedDraw>& draws,
+                                       uint32_t argb) {
     std::vector<ZAR::RecordingBackend::IndexedDraw> picked(1);
     for (const auto& draw : draws)
         for (const ZAR::ZS_VERTEX& vertex : draw.vertices)

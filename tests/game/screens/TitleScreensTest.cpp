@@ -197,9 +197,9 @@ TEST_F(TitleTest, TheChangeLineHighlightsOnlyInsideItsBox) {
         int px, py;
         bool over;
     } points[] = {
-        {512, 80, true},        {512, 45, true},         {512, 44, false},
-        {512, 102, true},       {512, 103, false},       {512 - hw + 1, 80, true},
-        {512 - hw, 80, false},  {512 + hw - 1, 80, true}, {512 + hw, 80, false},
+        {512, 80, true},       {512, 45, true},          {512, 44, false},
+        {512, 102, true},      {512, 103, false},        {512 - hw + 1, 80, true},
+        {512 - hw, 80, false}, {512 + hw - 1, 80, true}, {512 + hw, 80, false},
     };
     for (const auto& p : points) {
         SCOPED_TRACE(std::to_string(p.px) + " " + std::to_string(p.py));

@@ -90,8 +90,8 @@ TEST_F(WindowClassesTest, EachTypeMakesItsClassAlongItsPath) {
         EXPECT_TRUE(c.is(window.get()));
         if (window) EXPECT_EQ(window->name, c.name);
     }
-    for (const char* type : {"GG_WINDOW_TITLE", "GG_WINDOW_TITLE_TOP", "GG_WINDOW_PLAYERS",
-                             "GG_WINDOW_CONFIRM_EX"})
+    for (const char* type :
+         {"GG_WINDOW_TITLE", "GG_WINDOW_TITLE_TOP", "GG_WINDOW_PLAYERS", "GG_WINDOW_CONFIRM_EX"})
         EXPECT_FALSE(IsWindowTypeRegistered(type)) << type << ": the factory's, not the creator's";
 }
 
@@ -102,7 +102,8 @@ TEST_F(WindowClassesTest, ATypeTheFactoryKnowsNeverReachesTheCreator) {
     const std::unique_ptr<ZCWindow> window = Make(R"(<window _type="TEST_WINDOW_OF_BOTH"/>)");
     EXPECT_TRUE(Is<ZAR::ZCWindow_Confirm>(window.get()));
     ZAR::ZCWindowFactory::UnregisterForTesting(kBoth);
-    EXPECT_TRUE(Is<ZAR::ZCWindow_Simple>(Make(R"(<window _type="TEST_WINDOW_OF_BOTH" _name="B"/>)").get()));
+    EXPECT_TRUE(
+        Is<ZAR::ZCWindow_Simple>(Make(R"(<window _type="TEST_WINDOW_OF_BOTH" _name="B"/>)").get()));
 }
 
 TEST_F(WindowClassesTest, LocalizeGuiTreeGivesEveryLabelOfTheTreeItsText) {
@@ -142,7 +143,8 @@ TEST(WindowsFoundByName, AWindowOfAnotherClassIsNotUsed) {
         {"Confirm_Exit", [&] { title->OnExit(); }},
         {"Players_EditBox", [&] { title->OnPlay(); }},
         {"Players_EditBox", [&] { top->ChangeProfile(); }},
-        {"Players_Confirm_Del", [&] {
+        {"Players_Confirm_Del",
+         [&] {
              shipped.AddProfiles({L"Dora"});
              shipped.Windows().Show("Players");
              players->OnDelete();
@@ -155,13 +157,15 @@ TEST(WindowsFoundByName, AWindowOfAnotherClassIsNotUsed) {
         ASSERT_NE(shippedWindow, nullptr);
         shippedWindow->name += "_aside";
         ZCWindow* plain = shipped.Windows().AddWindow(testkit::LoadTestWindow<ZAR::ZCWindow_Simple>(
-            std::string(R"(<window _typeOpen="SH_MOMENTAL" _name=")") + c.name + R"("><GUI/></window>)"));
+            std::string(R"(<window _typeOpen="SH_MOMENTAL" _name=")") + c.name +
+            R"("><GUI/></window>)"));
         testing::internal::CaptureStderr();
         c.action();
         const std::string complaint = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(plain->IsShown());
         EXPECT_FALSE(shippedWindow->IsShown());
-        EXPECT_NE(complaint.find(std::string("\"") + c.name + "\""), std::string::npos) << complaint;
+        EXPECT_NE(complaint.find(std::string("\"") + c.name + "\""), std::string::npos)
+            << complaint;
         plain->name += "_done";
         shippedWindow->name = c.name;
     }
