@@ -13,7 +13,7 @@ enum Event : int32_t {
     kResumed = 8,         // queued
     kGridEntered = 9,
     kGridLeft = 10,
-    kPurchase = 11,  // payload: the item's name
+    kPurchase = 11,            // payload: the item's name
     kSelectionBeginning = 12,  // payload: cell, tool
     kSelectionBegun = 13,
     kSelectionChanging = 14,
@@ -27,6 +27,9 @@ enum Event : int32_t {
     kOpenUndone = 22,
     kHintStarted = 23,  // no payload
     kHintApplied = 24,  // queued
+    kShopOpening = 25,  // no payload
+    kShopOpened = 26,   // queued
+    kShopClosed = 27,   // queued
 };
 
 }  // namespace GEGame

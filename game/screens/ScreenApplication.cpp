@@ -4,19 +4,30 @@
 
 namespace {
 
-gcApplication* g_screenApplication = nullptr;
+gcApplication*& Override() {
+    static gcApplication* application = nullptr;
+    return application;
+}
 
 }  // namespace
 
 gcApplication& ScreenApplication() {
-    return g_screenApplication ? *g_screenApplication : gcApplication::Instance();
+    return Override() ? *Override() : gcApplication::Instance();
 }
 
-ScreenApplicationScope::ScreenApplicationScope(gcApplication& application)
-    : previous_(g_screenApplication) {
-    g_screenApplication = &application;
+gcRuntime* ScreenRuntime() {
+    return ScreenApplication().Runtime();
 }
 
-ScreenApplicationScope::~ScreenApplicationScope() {
-    g_screenApplication = previous_;
+gcGame* ScreenGame() {
+    return ScreenApplication().Game();
+}
+
+ScreenApplicationForTesting::ScreenApplicationForTesting(gcApplication& application)
+    : previous_(Override()) {
+    Override() = &application;
+}
+
+ScreenApplicationForTesting::~ScreenApplicationForTesting() {
+    Override() = previous_;
 }

@@ -1,19 +1,22 @@
 #pragma once
 
 class gcApplication;
+class gcGame;
+class gcRuntime;
 
-// The application the game's screens act on: the process's own, unless a test has put another
-// in its place for a while. Windows are made by the factories with no arguments, so this is how
-// they reach the game, its managers and the current player.
+// The application the screens work in: the process's one, or the one a test put in place.
 gcApplication& ScreenApplication();
+// Its runtime and its game object; none before start-up made them (and after shutdown).
+gcRuntime* ScreenRuntime();
+gcGame* ScreenGame();
 
-// For the scope's life the screens act on `application`; the one before comes back at the end.
-class ScreenApplicationScope {
+// Puts another application in place of the process's one for the object's life.
+class ScreenApplicationForTesting {
 public:
-    explicit ScreenApplicationScope(gcApplication& application);
-    ~ScreenApplicationScope();
-    ScreenApplicationScope(const ScreenApplicationScope&) = delete;
-    ScreenApplicationScope& operator=(const ScreenApplicationScope&) = delete;
+    explicit ScreenApplicationForTesting(gcApplication& application);
+    ~ScreenApplicationForTesting();
+    ScreenApplicationForTesting(const ScreenApplicationForTesting&) = delete;
+    ScreenApplicationForTesting& operator=(const ScreenApplicationForTesting&) = delete;
 
 private:
     gcApplication* previous_;

@@ -20,11 +20,11 @@ W* WidgetOfKind(ZAR::ZC_GUI_OBJECT* widget, int32_t type) {
 }  // namespace
 
 gcGame* ScreenWindow::Game() {
-    return ScreenApplication().Game();
+    return ScreenGame();
 }
 
 gcRuntime* ScreenWindow::Runtime() {
-    return ScreenApplication().Runtime();
+    return ScreenRuntime();
 }
 
 gcPlayer* ScreenWindow::CurrentPlayer() {

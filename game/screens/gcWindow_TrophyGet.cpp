@@ -3,6 +3,7 @@
 #include "engine/graphics/ZC_FONT.h"
 #include "engine/gui/ZCWindowManager.h"
 #include "engine/gui/ZC_GUI_IMAGE.h"
+#include "game/screens/StyledFont.h"
 #include "game/shell/G_TROPHY.h"
 #include "game/shell/WindowNames.h"
 #include "game/shell/WindowTypes.h"
@@ -53,9 +54,8 @@ void gcWindow_TrophyGet::OnShowBegin() {
 void gcWindow_TrophyGet::DrawText(const ZAR::ZS_TEXT_STYLE& style, const ZAR::ZS_VECTOR2& shift,
                                   const std::wstring& text) const {
     if (!style.font) return;
-    style.font->color = style.color;
-    style.font->alignment = style.alignment;
-    style.font->DrawText(placement.posX + shift.x, placement.posY + shift.y, text);
+    StyledFont font(*style.font, style.color, style.alignment);
+    font->DrawText(placement.posX + shift.x, placement.posY + shift.y, text);
 }
 
 void gcWindow_TrophyGet::OnAfterRender() {

@@ -75,7 +75,7 @@ public:
     testkit::EnvironmentScope xdg{"XDG_DATA_HOME", dataHome.path().string()};
     testkit::RecordingTutorialSteps tutorial;
     gcApplication app;
-    ScreenApplicationScope screens{app};
+    ScreenApplicationForTesting screens{app};
     gcPlayer* player = nullptr;
     bool ready = false;
     testkit::EventLog log;

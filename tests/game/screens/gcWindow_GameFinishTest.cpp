@@ -70,7 +70,7 @@ PopIn Follow(gcWindow_GameFinish& finish) {
 class ResultStarsTest : public ::testing::Test {
 protected:
     gcApplication app;
-    ScreenApplicationScope screens{app};
+    ScreenApplicationForTesting screens{app};
 };
 
 }  // namespace

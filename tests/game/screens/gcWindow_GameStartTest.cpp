@@ -56,7 +56,7 @@ TEST(TipChoiceTest, DrawsFromTheReseededStateAndNeverTheLastOfSeveral) {
 
 TEST(LevelIntroTest, WithoutTipsTheTipLineKeepsItsText) {
     gcApplication app;
-    ScreenApplicationScope screens(app);
+    ScreenApplicationForTesting screens(app);
     auto intro = testkit::LoadTestWindow<gcWindow_GameStart>(
         R"(<w _name="GP_Start"><GUI><WLABEL ID="3" FONT="f.xml" FONT_TEXTURE="f.png" TEXT="as it was"/>)"
         R"(</GUI><settings/></w>)");
