@@ -3,22 +3,8 @@
 #include "engine/core/FatalLoadError.h"
 #include "engine/core/Instances.h"
 #include "engine/core/ZS_ENGINE_CALLBACKS.h"
-#include "engine/core/ZS_ENGINE_SETTINGS.h"
-#include "engine/loop/Engine.h"
 
 namespace testkit {
-
-EngineSettingsScope::EngineSettingsScope(int desktopWidth, int desktopHeight) {
-    if (!ZAR::g_Settings) ZAR::EngineGlobalsInit();
-    ZAR::g_Settings->fullScreen = false;
-    ZAR::g_Settings->keepAspect = false;
-    SetDesktop(desktopWidth, desktopHeight);
-}
-
-void EngineSettingsScope::SetDesktop(int width, int height) {
-    ZAR::g_Settings->desktopWidth = width;
-    ZAR::g_Settings->desktopHeight = height;
-}
 
 using namespace ZAR;
 

@@ -11,12 +11,6 @@
 
 namespace testkit {
 
-// The engine's settings record (made when there is none), windowed, with a desktop size.
-struct EngineSettingsScope {
-    EngineSettingsScope(int desktopWidth = 1280, int desktopHeight = 1024);
-    void SetDesktop(int width, int height);
-};
-
 // Sets the frame delta (slot 0) for the object's life.
 class FrameDeltaScope {
 public:

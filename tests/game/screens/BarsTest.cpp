@@ -10,13 +10,13 @@
 #include "game/shell/ZCLevel.h"
 #include "game/shell/ZCPack.h"
 #include "game/shell/gcPlayer.h"
-#include "tests/game/screens/ShippedScreens.h"
+#include "tests/game/screens/LoadedGame.h"
 
 namespace {
 
-using screens_testing::ShippedScreensTest;
+using screen_testing::LoadedGameTest;
 
-class BarsTest : public ShippedScreensTest {
+class BarsTest : public LoadedGameTest {
 protected:
     void SetUp() override { ASSERT_TRUE(game.ready); }
     ZAR::ZC_GUI_WLABEL* Label(const char* window, int32_t id) {

@@ -16,19 +16,19 @@
 #include "game/shell/ZCLevel.h"
 #include "game/shell/ZCPack.h"
 #include "game/shell/gcPlayer.h"
-#include "tests/game/screens/ShippedScreens.h"
+#include "tests/game/screens/LoadedGame.h"
 #include "tests/support/GlTestFixture.h"
 #include "tests/support/ShippedArt.h"
 
 namespace {
 
-using screens_testing::ShippedScreens;
+using screen_testing::LoadedGame;
 
 class InLevelWindowsGlTest : public testkit::GlTestFixture {
 protected:
     void SetUp() override {
         GlTestFixture::SetUp();
-        game = std::make_unique<ShippedScreens>();
+        game = std::make_unique<LoadedGame>();
         ASSERT_TRUE(game->ready);
     }
     void TearDown() override {
@@ -55,9 +55,7 @@ protected:
         return game->Window<gcWindow_GameFinish>("GP_Finish");
     }
 
-    // Before the device: a first settings record resets the engine's instances.
-    testkit::EngineSettingsScope settings;
-    std::unique_ptr<ShippedScreens> game;
+    std::unique_ptr<LoadedGame> game;
 };
 
 }  // namespace

@@ -21,11 +21,11 @@
 #include "game/screens/gcWindow_TrophyGet.h"
 #include "game/shell/G_TROPHY.h"
 #include "game/shell/WindowTypes.h"
-#include "tests/game/screens/ShippedScreens.h"
+#include "tests/game/screens/LoadedGame.h"
 
 namespace {
 
-using screens_testing::ShippedScreensTest;
+using screen_testing::LoadedGameTest;
 
 // Room kept free inside a panel's frame on either side.
 constexpr float kPanelMargin = 20.0f;
@@ -65,7 +65,7 @@ TEST(ScreenTypesTest, EachClassHasItsRowOnItsPathOnly) {
     EXPECT_FALSE(IsWindowTypeRegistered("GG_WINDOW_Health"));
 }
 
-TEST_F(ShippedScreensTest, TheShippedWindowsAreOfTheirClasses) {
+TEST_F(LoadedGameTest, TheShippedWindowsAreOfTheirClasses) {
     ASSERT_TRUE(game.ready);
     auto& w = game.Windows();
     EXPECT_TRUE(IsA<gcWindow_GameStart>(w.FindWindow("GP_Start")));
@@ -88,7 +88,7 @@ TEST_F(ShippedScreensTest, TheShippedWindowsAreOfTheirClasses) {
     EXPECT_EQ(game.Window<gcWindow_BarHealth>("Heart").FullLivesText(), L"Full");
 }
 
-TEST_F(ShippedScreensTest, EveryTextFitsItsPanel) {
+TEST_F(LoadedGameTest, EveryTextFitsItsPanel) {
     ASSERT_TRUE(game.ready);
     const char* const windows[] = {"GP_Start", "GP_Menu", "GP_Finish", "Tutorial_Finish",
                                    "Trophy_Get", "Heart", "Sumie", "FeedBack_Heart",

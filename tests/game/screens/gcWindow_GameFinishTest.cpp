@@ -14,12 +14,12 @@
 #include "game/screens/gcWindow_GameFinish.h"
 #include "game/shell/ZCLevel.h"
 #include "game/shell/gcPlayer.h"
-#include "tests/game/screens/ShippedScreens.h"
+#include "tests/game/screens/LoadedGame.h"
 #include "tests/support/WindowKit.h"
 
 namespace {
 
-using screens_testing::ShippedScreensTest;
+using screen_testing::LoadedGameTest;
 
 std::string Image(int id) {
     return "<IMAGE ID=\"" + std::to_string(id) + "\"><FILE>star.png</FILE><SIZE>48 48</SIZE></IMAGE>";
@@ -125,7 +125,7 @@ TEST_F(ResultStarsTest, TheAnimatedStarsEndBeforeTheFirstKeyThatNamesNoImage) {
 
 namespace {
 
-class LevelResultTest : public ShippedScreensTest {
+class LevelResultTest : public LoadedGameTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.ready);

@@ -8,14 +8,14 @@
 #include "engine/gui/ZC_GUI_BUTTON5.h"
 #include "game/screens/gcWindow_GameMenu.h"
 #include "game/shell/gcPlayer.h"
-#include "tests/game/screens/ShippedScreens.h"
+#include "tests/game/screens/LoadedGame.h"
 
 namespace {
 
-using screens_testing::ShippedScreensTest;
+using screen_testing::LoadedGameTest;
 using Confirm = ZAR::ZCWindow_Confirm;
 
-class PauseMenuTest : public ShippedScreensTest {
+class PauseMenuTest : public LoadedGameTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.ready);

@@ -9,12 +9,12 @@
 #include "engine/core/Random.h"
 #include "engine/gui/ZC_GUI_WLABEL.h"
 #include "game/screens/gcWindow_GameStart.h"
-#include "tests/game/screens/ShippedScreens.h"
+#include "tests/game/screens/LoadedGame.h"
 #include "tests/support/WindowKit.h"
 
 namespace {
 
-using screens_testing::ShippedScreensTest;
+using screen_testing::LoadedGameTest;
 
 uint32_t Advanced(uint32_t x) {
     return x * 1664525u + 1013904223u;
@@ -64,7 +64,7 @@ TEST(LevelIntroTest, WithoutTipsTheTipLineKeepsItsText) {
     EXPECT_EQ(LabelText(*intro, gcWindow_GameStart::kTipLabel), L"as it was");
 }
 
-TEST_F(ShippedScreensTest, TheIntroShowsTheLevelsNumberFromItsKeptFormatAndATip) {
+TEST_F(LoadedGameTest, TheIntroShowsTheLevelsNumberFromItsKeptFormatAndATip) {
     auto& intro = game.Window<gcWindow_GameStart>("GP_Start");
     ASSERT_EQ(intro.Tips().Entries().size(), 6u);
     for (const char* level : {"pack_01.lvl07", "pack_01.lvl08"}) {
@@ -102,7 +102,7 @@ private:
 
 }  // namespace
 
-TEST_F(ShippedScreensTest, TheIntroHoldsThePauseUntilItHasClosedThenAsksForTheLevelsTutorial) {
+TEST_F(LoadedGameTest, TheIntroHoldsThePauseUntilItHasClosedThenAsksForTheLevelsTutorial) {
     PauseWatchingSteps steps(game.Game());
     game.Game().SetTutorialSteps(&steps);
     ASSERT_TRUE(game.StartLevel("pack_02.lvl03"));

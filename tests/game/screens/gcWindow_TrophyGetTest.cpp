@@ -9,13 +9,13 @@
 #include "engine/gui/ZC_GUI_WLABEL.h"
 #include "game/screens/gcWindow_TrophyGet.h"
 #include "game/shell/G_TROPHY.h"
-#include "tests/game/screens/ShippedScreens.h"
+#include "tests/game/screens/LoadedGame.h"
 
 namespace {
 
-using screens_testing::ShippedScreensTest;
+using screen_testing::LoadedGameTest;
 
-class TrophyPopUpTest : public ShippedScreensTest {
+class TrophyPopUpTest : public LoadedGameTest {
 protected:
     void SetUp() override { ASSERT_TRUE(game.ready); }
     gcWindow_TrophyGet& PopUp() { return game.Window<gcWindow_TrophyGet>("Trophy_Get"); }

@@ -1,4 +1,4 @@
-#include "tests/game/screens/ShippedScreens.h"
+#include "tests/game/screens/LoadedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include "game/gameplay/gcProcess.h"
 #include "game/shell/gcPlayer.h"
 
-namespace screens_testing {
+namespace screen_testing {
 
-ShippedScreens::ShippedScreens() {
+LoadedGame::LoadedGame() {
     if (!app.Startup()) {
         ADD_FAILURE() << "the game does not start";
         return;
@@ -23,22 +23,22 @@ ShippedScreens::ShippedScreens() {
     ready = ready && player;
 }
 
-ShippedScreens::~ShippedScreens() {
+LoadedGame::~LoadedGame() {
     app.Shutdown();
 }
 
-bool ShippedScreens::StartLevel(const std::string& level) {
+bool LoadedGame::StartLevel(const std::string& level) {
     if (!Game().StartLevel(level)) return false;
     Settle();
     return true;
 }
 
-void ShippedScreens::Frames(int count, float seconds) {
+void LoadedGame::Frames(int count, float seconds) {
     testkit::FrameDeltaScope delta(seconds);
     for (int i = 0; i < count; ++i) Game().Update();
 }
 
-void ShippedScreens::Settle() {
+void LoadedGame::Settle() {
     for (int i = 0; i < 300; ++i) {
         bool moving = IsActive("Fade_Transition");
         for (ZAR::ZCWindow* window : Windows().ActiveWindows())
@@ -49,7 +49,7 @@ void ShippedScreens::Settle() {
     ADD_FAILURE() << "the windows never came to rest";
 }
 
-void ShippedScreens::Click(const std::string& window, int32_t buttonId) {
+void LoadedGame::Click(const std::string& window, int32_t buttonId) {
     ZAR::ZCWindow* shown = Windows().FindActiveWindow(window);
     if (!shown)
         ADD_FAILURE() << window << " is not shown";
@@ -57,18 +57,18 @@ void ShippedScreens::Click(const std::string& window, int32_t buttonId) {
         shown->OnButton(buttonId);
 }
 
-testkit::RecordingWindow* ShippedScreens::AddStandIn(const std::string& name) {
+testkit::RecordingWindow* LoadedGame::AddStandIn(const std::string& name) {
     return static_cast<testkit::RecordingWindow*>(Windows().AddWindow(testkit::LoadTestWindow(
         "<w _name=\"" + name + "\" _typeOpen=\"SH_MOMENTAL\" _typeClose=\"SH_MOMENTAL\"/>",
         &log)));
 }
 
-void ShippedScreens::Close(const std::string& name) {
+void LoadedGame::Close(const std::string& name) {
     if (ZAR::ZCWindow* shown = Windows().FindActiveWindow(name)) shown->Hide(true);
     Frames(2);
 }
 
-void ShippedScreens::Solve(int wrong, int count) {
+void LoadedGame::Solve(int wrong, int count) {
     gcProcess& board = Game().Gameplay().Process();
     const CellList filled = board.Cells(kFilledCells);
     for (gcElement* cell : filled) {
@@ -80,7 +80,7 @@ void ShippedScreens::Solve(int wrong, int count) {
     Frames(20);
 }
 
-bool ShippedScreens::WaitFor(const std::string& name) {
+bool LoadedGame::WaitFor(const std::string& name) {
     for (int i = 0; i < 600; ++i) {
         const ZAR::ZCWindow* shown = Windows().FindActiveWindow(name);
         if (shown && !shown->IsInTransition()) return true;
@@ -89,4 +89,4 @@ bool ShippedScreens::WaitFor(const std::string& name) {
     return false;
 }
 
-}  // namespace screens_testing
+}  // namespace screen_testing

@@ -10,6 +10,7 @@
 #include "game/screens/ScreenApplication.h"
 #include "game/shell/gcApplication.h"
 #include "game/shell/gcGame.h"
+#include "tests/game/screens/ShippedGame.h"
 #include "tests/support/EngineScopes.h"
 #include "tests/support/EnvironmentScope.h"
 #include "tests/support/GameFakes.h"
@@ -17,20 +18,20 @@
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRepository.h"
 
-namespace screens_testing {
+namespace screen_testing {
 
-// The whole game over the project's own Resources folder, as the loader leaves it: every
-// shipped window made by the game's own creators and acting on this game, the fonts, packs,
-// trophies and the shop, a recording tutorial manager, and the profile "Anna" with the
-// template's five lives. Saves go to a temporary settings folder. The render device (recording
-// or GL) comes first, and before it the engine's settings record (EngineSettingsScope), whose
-// first making resets the engine's instances; the game is shut down with the object.
-class ShippedScreens {
+// The whole game over the project's own Resources folder, as the loader leaves it (its own
+// Init and PrepareWindows): every shipped window made by the game's own creators and acting on
+// this game, the fonts, packs, trophies, the shop and the gameplay files, a recording tutorial
+// manager, and the profile "Anna" with the template's five lives. Saves go to a temporary
+// settings folder; the game is shut down with the object. A GL device, when a test wants one,
+// is made first.
+class LoadedGame : public EngineBase {
 public:
-    ShippedScreens();
-    ~ShippedScreens();
-    ShippedScreens(const ShippedScreens&) = delete;
-    ShippedScreens& operator=(const ShippedScreens&) = delete;
+    LoadedGame();
+    ~LoadedGame();
+    LoadedGame(const LoadedGame&) = delete;
+    LoadedGame& operator=(const LoadedGame&) = delete;
 
     gcGame& Game() { return *app.Game(); }
     gcRuntime& Runtime() { return *app.Runtime(); }
@@ -68,7 +69,6 @@ public:
     // Hides the active window of that name at once and lets it go.
     void Close(const std::string& name);
 
-    testkit::EngineSettingsScope settings;
     testkit::ShippedRepository resources;
     testkit::FatalLoadErrorsThrow fatalErrors;
     testkit::TempDir dataHome{"data-home"};
@@ -81,12 +81,11 @@ public:
     testkit::EventLog log;
 };
 
-// The shipped game over a recording device, for the screens' tests.
-class ShippedScreensTest : public ::testing::Test {
+// The loaded game over a recording device, for the in-level windows' tests.
+class LoadedGameTest : public ::testing::Test {
 protected:
-    testkit::EngineSettingsScope settings;
-    testkit::RecordingDevice device;
-    ShippedScreens game;
+    LoadedGame game;
+    testkit::RecordingDevice& device = *game.device;
 };
 
-}  // namespace screens_testing
+}  // namespace screen_testing
