@@ -50,12 +50,12 @@ gcPagesItem_Shop::gcPagesItem_Shop(const pugi::xml_node& node, int32_t index,
         if (auto* picture = FindWidget<ZAR::ZC_GUI_IMAGE>(root, kPictureId))
             defaultImage_ = picture->animation.TextureName();
     }
-    Update();
+    ReadTier();
 }
 
 gcPagesItem_Shop::~gcPagesItem_Shop() = default;
 
-void gcPagesItem_Shop::Update() {
+void gcPagesItem_Shop::ReadTier() {
     const gcRuntime* runtime = ScreenRuntime();
     const ZCStoreItem* tier = runtime ? FindStoreItemForPlayer(*runtime, type_) : nullptr;
     if (tier) {
@@ -102,7 +102,7 @@ void gcPagesItem_Shop::UpdateEnabled(bool allowed) {
 }
 
 void gcPagesItem_Shop::Refresh() {
-    Update();
+    ReadTier();
     if (loaded_) {
         Deactivate();
         Activate();

@@ -44,20 +44,21 @@ public:
     static constexpr int32_t kSoldOutId = 6;
 
     // The grid item; "type" (the store item's name) and "gameplayonly"; the defaults from
-    // the GUI's annotation and picture; then Update.
+    // the GUI's annotation and picture; then ReadTier.
     gcPagesItem_Shop(const pugi::xml_node& node, int32_t index,
                      const ZAR::ZC_STRING_TABLE* strings);
     ~gcPagesItem_Shop() override;
 
-    // Reads the tier the current player can buy and shows it.
-    void Update() override;
+    // Reads the tier the current player can buy and shows it. (Not the grid's per-frame
+    // Update, which an item of the shop leaves as it is.)
+    void ReadTier();
     // The buy button's state: live when IsShopItemBuyable holds. Nothing without a GUI or a
     // current player.
     void UpdateEnabled(bool allowed);
     // The same test for the current player; false without one.
     bool CanBuy(bool allowed) const;
 
-    // Update, and the resources again when loaded (the picture may have changed).
+    // ReadTier, and the resources again when loaded (the picture may have changed).
     void Refresh() override;
     void Activate() override;
     void Deactivate() override;
