@@ -12,10 +12,14 @@
 #include "engine/gui/ZCWindowManager.h"
 #include "engine/gui/ZC_GUI_WLABEL.h"
 #include "engine/text/Utf8.h"
+#include "game/screens/ScreenApplication.h"
 #include "game/screens/ScreenWidgets.h"
+#include "game/screens/gcWindow_Offerwall.h"
 #include "game/screens/gcPagesItem_Shop.h"
 #include "game/screens/gcWindow_Shop.h"
+#include "game/shell/WindowTypes.h"
 #include "game/shell/ZCStoreItem.h"
+#include "game/shell/gcApplication.h"
 #include "tests/game/screens/ShopScene.h"
 #include "tests/support/RecordingDevice.h"
 #include "tests/support/WindowKit.h"
@@ -54,6 +58,25 @@ TEST(ShopRulesTest, AnItemIsBuyableWithTheCoinsATierAndWhatItsTypeNeeds) {
         EXPECT_EQ(IsShopItemBuyable(c.type, c.allowed, c.available, c.gameplayOnly, c.conditions),
                   c.buyable);
     }
+}
+
+TEST(ShopWindowTypesTest, TheGamesCreatorMakesTheShopAndTheOfferWallByExactTypeAndName) {
+    gcApplication app;  // the screens' hub, without a start-up
+    SetScreenApplicationForTesting(&app);
+    const auto make = [](const std::string& xml) {
+        pugi::xml_document document;
+        document.load_string(xml.c_str());
+        return CreateWindowByType(document);
+    };
+    EXPECT_NE(dynamic_cast<gcWindow_Shop*>(
+                  make(R"(<window _type="GG_WINDOW_SHOP" _name="Shop"/>)").get()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<gcWindow_Offerwall*>(
+                  make(R"(<window _type="GG_WINDOW_OFFERWALL" _name="Offerwall"/>)").get()),
+              nullptr);
+    EXPECT_EQ(make(R"(<window _type="GG_WINDOW_SHOP"/>)"), nullptr) << "no name";
+    EXPECT_EQ(make(R"(<window _type="gg_window_shop" _name="Shop"/>)"), nullptr);
+    SetScreenApplicationForTesting(nullptr);
 }
 
 class ShopTest : public ::testing::Test {
