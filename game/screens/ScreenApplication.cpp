@@ -1,18 +1,24 @@
 #include "game/screens/ScreenApplication.h"
 
+#include <atomic>
+
 #include "game/shell/gcApplication.h"
+#include "game/shell/gcGame.h"
 
 namespace {
 
-gcApplication*& Override() {
-    static gcApplication* application = nullptr;
-    return application;
-}
+// Windows are made on the loader thread.
+std::atomic<gcApplication*> g_testApplication{nullptr};
 
 }  // namespace
 
 gcApplication& ScreenApplication() {
-    return Override() ? *Override() : gcApplication::Instance();
+    gcApplication* application = g_testApplication.load();
+    return application ? *application : gcApplication::Instance();
+}
+
+void SetScreenApplicationForTesting(gcApplication* application) {
+    g_testApplication.store(application);
 }
 
 gcRuntime* ScreenRuntime() {
@@ -23,11 +29,16 @@ gcGame* ScreenGame() {
     return ScreenApplication().Game();
 }
 
+gcPlayer* ScreenPlayer() {
+    gcGame* game = ScreenGame();
+    return game ? game->CurrentPlayer() : nullptr;
+}
+
 ScreenApplicationForTesting::ScreenApplicationForTesting(gcApplication& application)
-    : previous_(Override()) {
-    Override() = &application;
+    : previous_(g_testApplication.load()) {
+    g_testApplication.store(&application);
 }
 
 ScreenApplicationForTesting::~ScreenApplicationForTesting() {
-    Override() = previous_;
+    g_testApplication.store(previous_);
 }

@@ -7,7 +7,7 @@
   strings.py resolve                       settle a merge: both sides' rows, then recount
 
 The file stays spreadsheet XML as a spreadsheet program saves it: rows of two string cells,
-the declared row count equal to the rows.
+the declared row count equal to the rows, a line break in a text written as "&#10;".
 """
 import re
 import sys
@@ -22,7 +22,7 @@ ROW = re.compile(r'   <Row>\n    <Cell><Data ss:Type="String">(.*?)</Data></Cell
 def row(key, text):
     return ('   <Row>\n'
             f'    <Cell><Data ss:Type="String">{escape(key)}</Data></Cell>\n'
-            f'    <Cell><Data ss:Type="String">{escape(text)}</Data></Cell>\n'
+            f'    <Cell><Data ss:Type="String">{escape(text, {chr(10): "&#10;"})}</Data></Cell>\n'
             '   </Row>\n')
 
 
