@@ -26,8 +26,10 @@ from artgen import gui  # noqa: E402
 from artgen import inputs  # noqa: E402
 from artgen import menus  # noqa: E402
 from artgen import progress  # noqa: E402
+from artgen import results  # noqa: E402
 from artgen import scenes  # noqa: E402
 from artgen import screens  # noqa: E402
+from artgen import tutorial  # noqa: E402
 from artgen import widgets  # noqa: E402
 from artgen import windows  # noqa: E402
 from artgen import style as S  # noqa: E402
@@ -186,9 +188,22 @@ def manifest():
     ]
 
     arts += [
+        Art(f"{g}/result_stars_{n}.png", lambda n=n: results.result_stars(n),
+            f"result window \"star_image_{n}\": three star slots, {n} of them glowing where the "
+            "window's stars pop in")
+        for n in (1, 2, 3)
+    ]
+    arts.append(Art(f"{g}/icon_heart.png", results.heart_button,
+                    "BUTTON5: round coral heart button (the lives bar)", (5, 1), 5))
+
+    arts += [
         Art(f"{g}/window_shade.png", windows.shade,
             "window \"background\": a white square that a window stretches over the screen and "
             "tints with START_COLOR and END_COLOR (dialog dim, full-screen fade)"),
+        Art(f"{g}/tutorial_arrow.png", tutorial.arrow,
+            "tutorial step: an arrow pointing up at a cell or a control (turned by its TRANSFORM)"),
+        Art(f"{g}/tutorial_error_bar.png", tutorial.error_bar,
+            "tutorial step: the white bar a wrong move flashes (tinted by the step's error colours)"),
     ]
 
     sc = f"{MAIN}/screens"

@@ -96,9 +96,9 @@ ZAR::ZCPropertyMap NetworkSettings(const std::string& name) {
 
 ApplicationScene::ApplicationScene() = default;
 
-GameScene::GameScene(const std::map<std::string, std::string>& files) {
+GameScene::GameScene(const std::function<void(ApplicationScene&)>& moreFiles) {
     WriteStartupData();
-    for (const auto& [relative, text] : files) Write(relative, text);
+    if (moreFiles) moreFiles(*this);
     EXPECT_TRUE(app.Startup());
     Game().SetSystemCursorForTesting([this](bool show) { systemCursor.push_back(show); });
     // As the game's loading leaves it.

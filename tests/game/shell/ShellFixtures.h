@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/resources/ZC_RESOURCE_REPOSITORY.h"
+#include "engine/scene/gBroadcaster.h"
+#include "game/shell/G_TROPHY.h"
 #include "game/shell/ZCAdWrapperRegistry.h"
 #include "game/shell/ZIPlayerManagerDelegate.h"
 #include "game/shell/gcApplication.h"
@@ -71,6 +73,17 @@ private:
     ZAR::ZC_RESOURCE_REPOSITORY* previousRepository_ = nullptr;
 };
 
+// Records the trophy events of the hub: the names of the trophies achieved.
+class TrophyEvents : public ZAR::gListener {
+public:
+    explicit TrophyEvents(ZAR::gBroadcaster& hub) {
+        Subscribe<&TrophyEvents::OnTrophy>(ZAR::gBroadcaster::kEventTrophy, this);
+        hub.AddListener(this);
+    }
+    void OnTrophy(ZAR::G_TROPHY* trophy) { names.push_back(trophy->name); }
+    std::vector<std::string> names;
+};
+
 // An ad network's wrapper that accepts its settings unless they say "refuse" true, and writes
 // every call into a shared log as "<network id> <call> [kind] [text]".
 class RecordingAdWrapper : public ZIAdWrapper {
@@ -131,8 +144,8 @@ public:
 // windows the test adds and shows or hides the system cursor into a log.
 class GameScene : public ApplicationScene {
 public:
-    // More files below Resources, written before the start-up (relative path to text).
-    explicit GameScene(const std::map<std::string, std::string>& files = {});
+    // `moreFiles` writes more files below Resources before the start-up.
+    explicit GameScene(const std::function<void(ApplicationScene&)>& moreFiles = {});
 
     gcGame& Game() { return *app.Game(); }
     gcRuntime& Runtime() { return *app.Runtime(); }
