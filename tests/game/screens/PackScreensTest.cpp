@@ -200,8 +200,8 @@ TEST_F(PackScreenTest, TheScreensGoAndThePacksWithTheirGridsStay) {
     for (ZCPack& pack : scene.Packs().GetGroup(ZCPack::kTutorialGroup))
         EXPECT_EQ(pack.transform.parent, nullptr);
     EXPECT_EQ(Regular()[0].LevelGrid().Items()[0], Regular()[0].Levels()[0]);
-    EXPECT_EQ(scene.Runtime().eventHub.Listeners().size(), listeners - 21)
-        << "the trophy cells leave the hub";
+    // The trophy cells and the windows that listen (the money bar, the shop) leave the hub.
+    EXPECT_EQ(scene.Runtime().eventHub.Listeners().size(), listeners - 21 - 2);
 }
 
 TEST(TutorialScreenTest, APackClickShowsItsLevelsAndTheTitleGoesWithTheScreen) {
