@@ -31,7 +31,6 @@ constexpr float kFinishAfterSweep = 3.0f;
 // A confirmation after a loss waits this long before it shows.
 constexpr float kConfirmationDelay = 2.0f;
 constexpr const char* kHintTrophy = "achievements_txt_hints01_name";
-constexpr const char* kSecondChanceWindow = "Confirm_SecondChance";
 constexpr const char* kLevelCommands[] = {
     "control::hint::visible::true",
     "control::store::visible::true",

@@ -58,6 +58,9 @@ public:
     gcGameplay(const gcGameplay&) = delete;
     gcGameplay& operator=(const gcGameplay&) = delete;
 
+    // The confirmation offered after a level is lost by its errors.
+    static constexpr const char* kSecondChanceWindow = "Confirm_SecondChance";
+
     // --- once, at game initialisation ------------------------------------------------------
 
     void SetContext(const GameplayContext& context);

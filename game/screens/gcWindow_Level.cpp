@@ -21,7 +21,6 @@ namespace names = window_names;
 const WindowTypeRegistrar kLevelType{gcWindow_Level::kType, &MakeWindow<gcWindow_Level>};
 
 constexpr int32_t kStars = 3;
-constexpr const char* kShop = "Shop";
 
 ZAR::ZC_GUI_OBJECT* CellWidget(const ZAR::ZCPagesItem& cell, int32_t id) {
     return cell.Root() ? cell.Root()->FindById(id) : nullptr;
@@ -146,7 +145,7 @@ void gcWindow_Level::OnItemClicked(ZAR::ZCPagesItem* cell) {
 }
 
 void gcWindow_Level::OnNoLivesAnswer(int32_t result) {
-    if (result == 1 && manager) manager->Show(kShop, false);
+    if (result == 1 && manager) manager->Show(names::kShop, false);
 }
 
 void gcWindow_Level::OnFadeShown() {

@@ -34,5 +34,15 @@ inline constexpr const char* kPauseMenu = "GP_Menu";
 
 inline constexpr const char* kTrophyGet = "Trophy_Get";
 inline constexpr const char* kOfferwall = "Offerwall";
+inline constexpr const char* kShop = "Shop";
+
+// Every name above: a name added here joins this list, so that the data check finds each among
+// the shipped windows.
+inline constexpr const char* kEveryName[] = {
+    kFade,      kTitle,     kTitleTop,   kOptions,  kConfirmExit,   kPlayers,    kPacks,
+    kPackTitle, kLevels,    kLevelTitle, kTutorial, kTutorialTitle, kTrophies,   kTrophyTitle,
+    kBack,      kSidebar,   kMoney,      kStars,    kLives,         kLevelIntro, kTutorialQuestion,
+    kPauseMenu, kTrophyGet, kOfferwall,  kShop,
+};
 
 }  // namespace window_names

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 namespace testkit {
 
@@ -66,6 +67,13 @@ Bytes NoiseBytes(size_t size, uint32_t seed) {
         b = static_cast<uint8_t>(x >> 24);
     }
     return bytes;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 void WriteFile(const fs::path& path, const Bytes& bytes) {

@@ -45,6 +45,8 @@ std::string ToText(const uint8_t* data, size_t size);
 // Bytes that compress poorly and are the same on every run.
 Bytes NoiseBytes(size_t size, uint32_t seed);
 
+// A file's bytes as text; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
 // Writes a file whole, creating its folders.
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes);
 void WriteFile(const std::filesystem::path& path, const std::string& text);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/ZS_ENGINE_SETTINGS.h"
 #include "engine/loop/Engine.h"
@@ -16,10 +15,7 @@ namespace shell_testing {
 namespace fs = std::filesystem;
 
 std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return testkit::ReadFile(path);
 }
 
 void WriteFile(const fs::path& path, const std::string& bytes) {

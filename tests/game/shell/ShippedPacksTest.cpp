@@ -1,5 +1,6 @@
-// The shipped pack folders read through the pack manager: every level paired, every label
-// legible on its paper cell, every pack title inside the title band of the pack cell.
+// The shipped pack folders read through the pack manager: every level file paired with its
+// layout item, every label legible on its paper cell, every pack title inside the title band
+// of the pack cell.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -109,13 +110,20 @@ protected:
     uint32_t lineHeight = 0;
 };
 
-TEST_F(ShippedPacks, EveryPackFolderLoadsWithALevelPerFile) {
+// Each level file pairs with an item of the pack's layout, in listing order.
+TEST_F(ShippedPacks, EveryPackPairsItsLevelFilesWithItsLayoutItems) {
     std::vector<std::string> loaded;
     for (const ZCPack* pack : AllPacks()) {
         SCOPED_TRACE(pack->Name());
         loaded.push_back(pack->Name());
         const std::vector<std::string> files =
             ZAR::ListFiles((ShippedResources() / pack->Name()).string());
+        pugi::xml_document layout;
+        ASSERT_TRUE(
+            layout.load_file((ShippedResources() / pack->Name() / "main/pages.xml").c_str()));
+        const auto items = layout.document_element().children("item");
+        EXPECT_EQ(static_cast<size_t>(std::distance(items.begin(), items.end())), files.size())
+            << pack->Name() << "/main/pages.xml: one item per level file";
         ASSERT_EQ(pack->LevelCount(), static_cast<int32_t>(files.size()));
         EXPECT_GT(pack->LevelCount(), 0);
         EXPECT_FALSE(pack->properties.GetString("background").empty());
@@ -125,9 +133,6 @@ TEST_F(ShippedPacks, EveryPackFolderLoadsWithALevelPerFile) {
             EXPECT_NE(scope.Repository().FindQualified(level.properties.GetString("path")),
                       nullptr);
         }
-        if (pack->Group() == ZCPack::kTutorialGroup) continue;
-        for (const char* key : {"gui_open", "gui_close", "gui_active", "gui_score", "gui_required"})
-            EXPECT_NE(pack->Root()->FindById(pack->properties.GetInt(key)), nullptr) << key;
     }
     std::sort(loaded.begin(), loaded.end(), ZAR::ListingLess);
     EXPECT_EQ(loaded, ShippedPackFolders());

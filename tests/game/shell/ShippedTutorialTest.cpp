@@ -1,6 +1,6 @@
 // The shipped tutorial through the real readers and the real board: every step loads without a
-// word, its texts are English strings, it covers none of its level's cells, its commands play on
-// its level, and every tutorial level can be played from its first step to its last.
+// word, it covers none of its level's cells, its commands play on its level, and every tutorial
+// level can be played from its first step to its last.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,11 +11,8 @@
 #include <set>
 #include <string>
 
-#include "engine/graphics/SceneResources.h"
-#include "engine/gui/ZC_GUI_BUTTON5.h"
 #include "engine/gui/ZC_GUI_IMAGE.h"
 #include "engine/gui/ZC_GUI_PANEL9.h"
-#include "engine/gui/ZC_GUI_WLABEL.h"
 #include "engine/resources/DirectoryListing.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/gcBot_Message.h"
@@ -88,7 +85,8 @@ protected:
     std::string complaints;
 };
 
-TEST_F(ShippedTutorialTest, EveryStepLoadsWithItsPicturesFontsAndTexts) {
+// Pictures, fonts, texts and the steps' buttons: the whole game's data check (tests/game/screens).
+TEST_F(ShippedTutorialTest, EveryStepLoadsWithItsActionsAndAWayOn) {
     EXPECT_EQ(complaints, "");
     std::set<std::string> names;
     const std::set<std::string> actions = {"use_reset",   "use_hint",           "use_store",
@@ -105,29 +103,6 @@ TEST_F(ShippedTutorialTest, EveryStepLoadsWithItsPicturesFontsAndTexts) {
         for (gcWindow_TutorialStep* step : steps) {
             SCOPED_TRACE(step->name);
             EXPECT_TRUE(names.insert(step->name).second);
-            step->Activate();
-            Walk(step->Root(), [&](ZAR::ZC_GUI_OBJECT* widget) {
-                if (auto* label = dynamic_cast<ZAR::ZC_GUI_WLABEL*>(widget)) {
-                    EXPECT_TRUE(label->IsLoaded()) << label->FontDescriptionName();
-                    EXPECT_NE(label->font.color, 0xFFFFFFFFu) << "labels name their colour";
-                    EXPECT_FALSE(label->Text().empty());
-                    EXPECT_EQ(label->Text().find(L"_txt_"), std::wstring::npos)
-                        << "a key without an English text";
-                }
-                if (auto* image = dynamic_cast<ZAR::ZC_GUI_IMAGE*>(widget)) {
-                    EXPECT_TRUE(image->animation.HasRealTexture()) << image->Id();
-                }
-                if (auto* button = dynamic_cast<ZAR::ZC_GUI_BUTTON5*>(widget)) {
-                    ASSERT_NE(button->Quad(), nullptr);
-                    EXPECT_FALSE(ZAR::IsDefaultTexture(button->Quad()->texture));
-                }
-            });
-            for (const char* key : {"button_next", "button_start_game"})
-                if (step->settings.Has(key))
-                    EXPECT_NE(dynamic_cast<ZAR::ZC_GUI_BUTTON5*>(
-                                  step->Root()->FindById(step->settings.GetInt(key))),
-                              nullptr)
-                        << key;
             for (const std::string& action : step->actions)
                 EXPECT_TRUE(actions.count(action)) << action;
             // A step that waits for the player can say what went wrong, but not over the shop.
@@ -137,7 +112,6 @@ TEST_F(ShippedTutorialTest, EveryStepLoadsWithItsPicturesFontsAndTexts) {
             if (!step->elementsCondition) {
                 EXPECT_TRUE(step->settings.Has("button_next"));
             }
-            step->Deactivate();
         }
     }
 }
