@@ -935,9 +935,9 @@ TEST_F(ShippedDataCheck, EverySoundLoadsAndEverySoundTheGameNamesIsThere) {
 
 namespace {
 
-// Room a text keeps free inside its widget on either side: a nine-slice panel's frame, or a
-// picture's edge.
-constexpr float kPanelMargin = 20.0f;
+// Room a text keeps free inside its widget on either side: a nine-slice panel's frame (its ink
+// stroke is 3 pixels wide), or a picture's edge.
+constexpr float kPanelMargin = 12.0f;
 constexpr float kPictureMargin = 8.0f;
 // The number a label's format is measured with: the widest a count of the game reaches.
 constexpr int kWidestNumber = 8888;
@@ -978,11 +978,20 @@ uint32_t WidestLine(const ZAR::ZC_FONT& font, const std::wstring& text) {
 // empty when it fits, or when it lies over the screen alone. A format is measured filled.
 std::string TextOverflow(testkit::RecordingDevice& device, ZAR::ZC_GUI_WLABEL& label,
                          float alone = 0.0f) {
+    const std::wstring shown = label.Text();
+    if (IsNumberFormat(shown))
+        label.SetText(ZAR::WideToUtf8(ZAR::FormatWideString(shown, {kWidestNumber})));
+    const Box text = DrawnBox(device, &label);
+    const std::string measured = ZAR::WideToUtf8(label.Text());
+    label.SetText(ZAR::WideToUtf8(shown));
+    // The widget the text lies on: the nearest one above it that draws across the text's middle
+    // (a caption under an icon lies on what holds the icon).
+    const float middle = (text.top + text.bottom) / 2.0f;
     ZC_GUI_OBJECT* holder = label.Parent();
     Box room;
     for (; holder; holder = holder->Parent()) {
         room = DrawnBox(device, holder);
-        if (room.drawn) break;
+        if (room.drawn && room.top <= middle && middle <= room.bottom) break;
     }
     if (!holder) {
         // A text over a cell or the screen alone: within the cell's width, or the screen's.
@@ -991,12 +1000,6 @@ std::string TextOverflow(testkit::RecordingDevice& device, ZAR::ZC_GUI_WLABEL& l
     }
     const float margin =
         !holder || holder->Type() == ZAR::GUI_TYPE_PANEL9 ? kPanelMargin : kPictureMargin;
-    const std::wstring shown = label.Text();
-    if (IsNumberFormat(shown))
-        label.SetText(ZAR::WideToUtf8(ZAR::FormatWideString(shown, {kWidestNumber})));
-    const Box text = DrawnBox(device, &label);
-    const std::string measured = ZAR::WideToUtf8(label.Text());
-    label.SetText(ZAR::WideToUtf8(shown));
     const bool fits = holder ? text.left >= room.left + margin && text.right <= room.right - margin
                              : text.Width() <= room.Width() - 2.0f * margin;
     if (fits) return "";
