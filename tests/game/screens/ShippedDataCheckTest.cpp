@@ -88,7 +88,7 @@ using screen_testing::LoadedGame;
 using ZAR::ZC_GUI_OBJECT;
 using ZAR::ZCWindow;
 
-// ---- classes and kinds -----------------------------------------------------------------------
+// ---- classes and kinds ----
 
 using WindowTest = bool (*)(const ZCWindow*);
 
@@ -192,7 +192,7 @@ std::string MissingWidget(const ZC_GUI_OBJECT* root, int32_t id, Kind kind) {
            (widget ? ", but is of another kind" : ", but there is none");
 }
 
-// ---- the loaded game ---------------------------------------------------------------------------
+// ---- the loaded game ----
 
 // A tree of widgets the game loaded, and where it comes from.
 struct LoadedTree {
@@ -351,8 +351,7 @@ TEST_F(ShippedDataCheck, TheGameLoadsWithoutAWord) {
     EXPECT_GE(stepFiles.size(), 5u) << "the tutorial's steps";
 }
 
-// ---- windows and their classes
-// -------------------------------------------------------------------
+// ---- windows and their classes ----
 
 TEST_F(ShippedDataCheck, EveryWindowOfTheSceneListIsOfTheClassOfItsType) {
     std::set<std::string> names;
@@ -364,12 +363,13 @@ TEST_F(ShippedDataCheck, EveryWindowOfTheSceneListIsOfTheClassOfItsType) {
                 << "a second window \"" << file.name << "\"";
             const ZCWindow* window = Windows().FindWindow(file.name);
             ASSERT_NE(window, nullptr) << "window \"" << file.name << "\" was not made";
-            if (const TypeClass* row = ClassOfType(file.type))
+            if (const TypeClass* row = ClassOfType(file.type)) {
                 EXPECT_TRUE(row->is(window))
                     << "\"_type\" " << file.type << " should make " << row->className;
-            else
+            } else {
                 std::cout << "[ note ] " << file.resource << ": no class to compare for \"_type\" "
                           << file.type << "\n";
+            }
         }
     EXPECT_EQ(Windows().Windows().size(), sceneList.size() + stepFiles.size())
         << "windows that no file of the scene list or the tutorial made";
@@ -492,7 +492,7 @@ TEST(WindowNamesList, HoldsEveryNameOfTheHeader) {
     EXPECT_EQ(listed.size(), std::size(window_names::kEveryName)) << "a name listed twice";
 }
 
-// ---- widgets --------------------------------------------------------------------------------
+// ---- widgets ----
 
 namespace {
 
@@ -719,7 +719,7 @@ TEST_F(ShippedDataCheck, EveryWidgetAScreenBindsIsThereOfItsKind) {
     EXPECT_EQ(trophyCells, static_cast<int>(Runtime().trophyList.Trophies().size()));
 }
 
-// ---- texts ----------------------------------------------------------------------------------
+// ---- texts ----
 
 TEST_F(ShippedDataCheck, EveryKeyTheCodeAndTheDataUseHasAnEnglishText) {
     // Every label of the data: a key, unless it holds no word (a number filled in later).
@@ -789,7 +789,7 @@ TEST_F(ShippedDataCheck, EveryLabelNamesItsColour) {
             << " names no FONT_COLOR (the readers' white does not read on the light panels)";
 }
 
-// ---- files ----------------------------------------------------------------------------------
+// ---- files ----
 
 namespace {
 
@@ -931,7 +931,7 @@ TEST_F(ShippedDataCheck, EverySoundLoadsAndEverySoundTheGameNamesIsThere) {
                 << "\", which is no sound of the group \"sounds\"";
 }
 
-// ---- texts in their widgets ------------------------------------------------------------------
+// ---- texts in their widgets ----
 
 namespace {
 
@@ -1095,7 +1095,7 @@ TEST_F(ShippedDataCheck, EveryTextAWindowDrawsItselfFitsItsPanel) {
               pair);
 }
 
-// ---- the in-level windows' own settings ------------------------------------------------------
+// ---- the in-level windows' own settings ----
 
 TEST(ScreenTypesTest, EachClassHasItsRowOnItsPathOnly) {
     for (const char* type :
