@@ -65,6 +65,9 @@ gcGameplay::gcGameplay(ZAR::gBroadcaster& hub, LevelServices& services)
       controls_(hub) {
     controls_.Build([this] { return UseHint(); });
     controls_.AddDelegate(this);
+    bonusCoins_.onArrived = [this](int32_t amount) {
+        ambient_.SetCoins(ambient_.coinCounter.value + amount);
+    };
     Subscribe(GEGame::kCellOpened, this, &gcGameplay::OnCellOpened);
     Subscribe(GEGame::kCellWrong, this, &gcGameplay::OnCellWrong);
     Subscribe(GEGame::kOpenDone, this, &gcGameplay::OnOpenDone);
@@ -113,6 +116,8 @@ bool gcGameplay::LoadEffects() {
 
 bool gcGameplay::LoadLevel(const std::string& path) {
     if (!levelPath_.empty()) CloseLevel();
+    // No level's textures outlive it.
+    ReleaseTextures();
     ended_ = false;
     won_ = false;
     inputBlocked_ = false;
@@ -422,9 +427,6 @@ void gcGameplay::AddCoins(int32_t coins) {
 
 void gcGameplay::LaunchBonusEffect(gcElement* cell) {
     const int32_t amount = levelRules_.bonusCoins;
-    bonusCoins_.onArrived = [this](int32_t arrived) {
-        ambient_.SetCoins(ambient_.coinCounter.value + arrived);
-    };
     bonusCoins_.Launch(bonusTemplate_, cell->transform.posX, cell->transform.posY, amount);
     // Counted at the launch; the counter grows when the coin arrives.
     result_.coins += amount;
@@ -438,7 +440,8 @@ ZAR::G_ANIMATION* gcGameplay::HintSprite() {
 }
 
 int32_t gcGameplay::UseHint() {
-    if (!running_ || hintCell_) return 0;
+    // An ended level takes no hint; the button comes back with its count.
+    if (!running_ || ended_ || hintCell_) return 0;
     gcElement* cell = process_.PickHintCell();
     if (!cell) return 0;
     hub_.Fire(GEGame::kHintStarted, false);

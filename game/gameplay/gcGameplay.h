@@ -202,7 +202,8 @@ private:
     void StrokeFinished(const CellList* cells);
 
     // Level lifetime.
-    // Steps 4 to 10 of a load over the level's document; false, leaving nothing behind.
+    // The level from its document: settings, cells, frame, rules and hints; false, leaving
+    // nothing behind.
     bool StartLevel(const std::string& path, const pugi::xml_document& document);
     void UnloadLevel();
     void ClearLevelEffects();

@@ -151,8 +151,7 @@ int32_t ZCPackManager::TotalStars() const {
 
 int32_t ZCPackManager::CountThreeStarLevels() const {
     int32_t count = 0;
-    for (const ZCPack& pack : GetGroup(ZCPack::kRegularGroup))
-        count += pack.CountThreeStarLevels();
+    for (const ZCPack& pack : GetGroup(ZCPack::kRegularGroup)) count += pack.CountThreeStarLevels();
     return count;
 }
 

@@ -10,6 +10,7 @@
 //       --zoom magnifies the picture N times, pixel by pixel
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -32,22 +33,33 @@ namespace {
 const char* kDefaultSample =
     "Nonogram 0123456789 | ? AVATAR Type — «Привет, ёжик!» Ça été Łódź ŽŠČ ÅÄÖ ñß…";
 
-int Usage() {
-    std::cerr
-        << "usage: fontbake bake LIST.xml OUTDIR [--ttf-dir DIR]\n"
+void PrintUsage(std::ostream& out) {
+    out << "usage: fontbake bake LIST.xml OUTDIR [--ttf-dir DIR]\n"
            "       fontbake one --ttf FILE --size PX --name NAME --out OUTDIR [--chars SPEC]"
            " [--hinting none|light|full] [--kerning on|off]\n"
            "       fontbake preview FONTDIR OUT.png [--text TEXT] [--kerning engine|carried|none]"
            " [--zoom N]\n";
+}
+
+int Usage() {
+    PrintUsage(std::cerr);
     return 2;
 }
 
-// Options after the positional arguments, as --key value pairs.
-bool ReadOptions(int argc, char** argv, int first, std::map<std::string, std::string>& options) {
+// Options after the positional arguments, as --key value pairs; a key not in known is refused.
+bool ReadOptions(int argc, char** argv, int first, std::initializer_list<const char*> known,
+                 std::map<std::string, std::string>& options) {
     for (int i = first; i < argc; i += 2) {
         std::string key = argv[i];
         if (key.rfind("--", 0) != 0 || i + 1 >= argc) return false;
-        options[key.substr(2)] = argv[i + 1];
+        key = key.substr(2);
+        bool isKnown = false;
+        for (const char* name : known) isKnown = isKnown || key == name;
+        if (!isKnown) {
+            std::cerr << "fontbake: unknown option --" << key << "\n";
+            return false;
+        }
+        options[key] = argv[i + 1];
     }
     return true;
 }
@@ -59,7 +71,7 @@ int Fail(const std::string& error) {
 
 int Bake(int argc, char** argv) {
     std::map<std::string, std::string> options;
-    if (argc < 4 || !ReadOptions(argc, argv, 4, options)) return Usage();
+    if (argc < 4 || !ReadOptions(argc, argv, 4, {"ttf-dir"}, options)) return Usage();
     BakeList list;
     std::string error;
     if (!ReadBakeList(argv[2], list, error)) return Fail(error);
@@ -69,7 +81,10 @@ int Bake(int argc, char** argv) {
 
 int BakeOne(int argc, char** argv) {
     std::map<std::string, std::string> options;
-    if (!ReadOptions(argc, argv, 2, options)) return Usage();
+    if (!ReadOptions(argc, argv, 2, {"ttf", "size", "name", "out", "chars", "hinting", "kerning"},
+                     options)) {
+        return Usage();
+    }
     BakeList list;
     BakeEntry entry;
     entry.name = options["name"];
@@ -112,7 +127,7 @@ int BakeOne(int argc, char** argv) {
 
 int Preview(int argc, char** argv) {
     std::map<std::string, std::string> options;
-    if (argc < 4 || !ReadOptions(argc, argv, 4, options)) return Usage();
+    if (argc < 4 || !ReadOptions(argc, argv, 4, {"text", "kerning", "zoom"}, options)) return Usage();
     fs::path dir(argv[2]);
     std::string sample = options.count("text") ? options["text"] : kDefaultSample;
     KerningMode kerning = KerningMode::Engine;
@@ -170,6 +185,10 @@ int Preview(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     std::string command = argv[1];
+    if (command == "--help" || command == "-h") {
+        PrintUsage(std::cout);
+        return 0;
+    }
     if (command == "bake") return Bake(argc, argv);
     if (command == "one") return BakeOne(argc, argv);
     if (command == "preview") return Preview(argc, argv);

@@ -60,13 +60,24 @@ pugi::xml_node AddImage(pugi::xml_node parent, int id, const char* texture, int 
     return image;
 }
 
+struct LabelStyle {
+    const char* font;
+    const char* fontTexture;
+    const char* colour;
+};
+constexpr LabelStyle kNumberStyle{kLabelFont, kLabelFontTexture, kInkColour};
+constexpr LabelStyle kTitleStyle{kTitleFont, kTitleFontTexture, kInkColour};
+constexpr LabelStyle kScoreStyle{kSmallFont, kSmallFontTexture, kInkColour};
+constexpr LabelStyle kRequiredStyle{kSmallFont, kSmallFontTexture, kInkSoftColour};
+
 pugi::xml_node AddLabel(pugi::xml_node parent, int id, const std::string& text, int x, int y,
-                        bool small = false) {
+                        const LabelStyle& style) {
     pugi::xml_node label = parent.append_child("WLABEL");
     label.append_attribute("ID") = id;
-    label.append_attribute("FONT") = small ? kSmallFont : kLabelFont;
-    label.append_attribute("FONT_TEXTURE") = small ? kSmallFontTexture : kLabelFontTexture;
+    label.append_attribute("FONT") = style.font;
+    label.append_attribute("FONT_TEXTURE") = style.fontTexture;
     label.append_attribute("TEXT") = text.c_str();
+    label.append_attribute("FONT_COLOR") = style.colour;
     label.append_child("POSITION").text().set(Pair(x, y).c_str());
     return label;
 }
@@ -79,7 +90,7 @@ void AddLevelItem(pugi::xml_node pages, size_t index) {
     pugi::xml_node open =
         AddImage(gui, kGuiOpen, kLevelCellOpenTexture, kLevelCellSize, kLevelCellSize, 0, 0);
     pugi::xml_node context = open.append_child("CONTEXT");
-    AddLabel(context, kGuiNumber, std::to_string(index + 1), 0, -14);
+    AddLabel(context, kGuiNumber, std::to_string(index + 1), 0, -14, kNumberStyle);
     for (int k = 0; k < 3; ++k) {
         pugi::xml_node star = AddImage(context, kGuiStar + k, kLevelStarTexture, 32, 32,
                                        (k - 1) * 38, k == 1 ? 44 : 38);
@@ -120,16 +131,16 @@ bool WritePackSettings(const fs::path& file, const PackSource& pack, const PackS
     pugi::xml_node gui = root.append_child("GUI");
     AddImage(gui, kGuiFrame, kPackCellTexture, kPackCellWidth, kPackCellHeight, 0, 0);
     std::string icon = PackIconName(pack.folder);
-    AddLabel(gui, kGuiTitle, settings.title, 0, -86);
+    AddLabel(gui, kGuiTitle, settings.title, 0, -86, kTitleStyle);
     pugi::xml_node property = root.append_child("property");
     if (tutorial) {
         AddImage(gui, kGuiOpen, icon.c_str(), kIconSize, kIconSize, 0, 6);
     } else {
         pugi::xml_node open = AddImage(gui, kGuiOpen, icon.c_str(), kIconSize, kIconSize, 0, 6);
-        AddLabel(open.append_child("CONTEXT"), kGuiScore, "0/0", 0, 84, true);
+        AddLabel(open.append_child("CONTEXT"), kGuiScore, "0/0", 0, 84, kScoreStyle);
         pugi::xml_node close =
             AddImage(gui, kGuiClose, kPackCellLockTexture, kIconSize, kIconSize, 0, 6);
-        AddLabel(close.append_child("CONTEXT"), kGuiRequired, "0", 0, 84, true);
+        AddLabel(close.append_child("CONTEXT"), kGuiRequired, "0", 0, 84, kRequiredStyle);
         pugi::xml_node active = AddImage(gui, kGuiActive, kPackCellActiveTexture, kPackCellWidth,
                                          kPackCellHeight, 0, 0);
         active.append_attribute("VISIBLE") = "0";

@@ -25,6 +25,14 @@ inline constexpr const char* kLabelFont = "data/share/font font_button.xml";
 inline constexpr const char* kLabelFontTexture = "data/share/font font_button.png";
 inline constexpr const char* kSmallFont = "data/share/font font_small.xml";
 inline constexpr const char* kSmallFontTexture = "data/share/font font_small.png";
+// Pack titles: the body font fits the 28-pixel title band of the pack cell.
+inline constexpr const char* kTitleFont = "data/share/font font_body.xml";
+inline constexpr const char* kTitleFontTexture = "data/share/font font_body.png";
+
+// Label colours (hexadecimal ARGB) from the art's palette: the readers' default is white,
+// which does not read on the paper cells.
+inline constexpr const char* kInkColour = "FF2E3A59";
+inline constexpr const char* kInkSoftColour = "FF56627F";
 
 // Widget ids of the level cells and pack cells.
 inline constexpr int kGuiOpen = 1;

@@ -65,6 +65,19 @@ std::string CheckXml(const fs::path& file, size_t* items) {
     return "";
 }
 
+// Every label names its colour: the readers' default, white, does not read on the cells.
+std::string CheckLabelColours(const fs::path& file) {
+    pugi::xml_document document;
+    if (!document.load_file(file.c_str())) return "";
+    for (pugi::xpath_node found : document.select_nodes("//*")) {
+        const pugi::xml_node node = found.node();
+        if (UpperFold(node.name()) == "WLABEL" && !node.attribute("FONT_COLOR"))
+            return file.filename().string() + ": label " + node.attribute("ID").value() +
+                   " names no FONT_COLOR";
+    }
+    return "";
+}
+
 void CheckPack(const fs::path& resources, const std::string& pack, const LayoutMetrics& metrics,
                CheckReport& report, int& sharedCellSize) {
     fs::path folder = resources / pack;
@@ -74,6 +87,10 @@ void CheckPack(const fs::path& resources, const std::string& pack, const LayoutM
     size_t items = 0;
     error = CheckXml(folder / "main" / kPagesFile, &items);
     if (!error.empty()) fail("main/" + error);
+    for (const char* file : {kPackSettingsFile, kPagesFile}) {
+        const std::string colours = CheckLabelColours(folder / "main" / file);
+        if (!colours.empty()) fail("main/" + colours);
+    }
     std::vector<std::string> files = ListNames(folder, false);
     if (files.empty()) fail(": no level files");
     if (error.empty() && items != files.size())

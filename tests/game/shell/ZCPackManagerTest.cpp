@@ -51,8 +51,8 @@ protected:
         resources.Write("music/theme.ogg", "ogg");
         manager.SetLister([](const std::string& folder, ZAR::ListMode mode) {
             if (!folder.empty()) return ListResourceFolder(folder, mode);
-            return std::vector<std::string>{"pack_b", "tutorial", "pack x", "pack_a",
-                                            "music", "pack.y", "tutorial_2"};
+            return std::vector<std::string>{"pack_b", "tutorial", "pack x",    "pack_a",
+                                            "music",  "pack.y",   "tutorial_2"};
         });
         testing::internal::CaptureStderr();
         Load();
@@ -87,7 +87,7 @@ TEST_F(ListedPacksTest, LookupsAndTheCurrentPack) {
 
     struct Case {
         const char* level;
-        const char* pack;  // the current pack after
+        const char* pack;     // the current pack after
         const char* current;  // its current level's name
         bool hasNext;
         const char* next;
@@ -119,8 +119,8 @@ TEST_F(ListedPacksTest, ANewProfileOpensTheTutorialsOnly) {
     manager.GetGroup(0)[0].SetOpen(true);
     manager.GetGroup(0)[0].Levels()[1]->ApplyProgress({true, 3, 4, 20.0f});
     const gcPlayer newPlayer;
-    for (const ZCPlayer* profile : {static_cast<const ZCPlayer*>(nullptr),
-                                    static_cast<const ZCPlayer*>(&newPlayer)}) {
+    for (const ZCPlayer* profile :
+         {static_cast<const ZCPlayer*>(nullptr), static_cast<const ZCPlayer*>(&newPlayer)}) {
         manager.LoadProgress(profile);
         for (int32_t group : {0, 1}) {
             for (const ZCPack& pack : manager.GetGroup(group)) {

@@ -57,7 +57,8 @@ TEST_F(PackTest, LevelFilesPairWithLayoutItemsInListingOrder) {
         ASSERT_EQ(loaded.LevelCount(), 3);
         ASSERT_EQ(loaded.LevelGrid().Items().size(), 3u);
         const std::vector<std::string> names = {"pack_01.a", "pack_01.B", "pack_01.c"};
-        const std::vector<std::string> paths = {"pack_01 a.b.xml", "pack_01 B.xml", "pack_01 c.xml"};
+        const std::vector<std::string> paths = {"pack_01 a.b.xml", "pack_01 B.xml",
+                                                "pack_01 c.xml"};
         for (size_t i = 0; i < 3; ++i) {
             const ZCLevel& level = *loaded.Levels()[i];
             EXPECT_EQ(loaded.LevelGrid().Items()[i], &level);
@@ -74,9 +75,8 @@ TEST_F(PackTest, LevelFilesPairWithLayoutItemsInListingOrder) {
 }
 
 TEST_F(PackTest, TheLayoutCannotChangeTheLevelsOwnKeys) {
-    const ZCPack& loaded = Load(
-        {.levels = {"lvl01.xml"},
-         .itemParams = R"(<p key="name" value="x"/><p key="path" value="y"/>
+    const ZCPack& loaded = Load({.levels = {"lvl01.xml"},
+                                 .itemParams = R"(<p key="name" value="x"/><p key="path" value="y"/>
             <p key="is_open" value="true"/><p key="score" value="5"/><p key="stars" value="3"/>
             <p key="number" value="9"/><p key="time" value="1"/><p key="play_count" value="4"/>
             <p key="colour" value="7"/>)"});
@@ -115,9 +115,9 @@ TEST_F(PackTest, CountsThatDifferKeepTheFirstPairs) {
                           Case{{}, 2, 0}}) {
         SCOPED_TRACE(c.items);
         testing::internal::CaptureStderr();
-        const ZCPack& loaded = Load({.levels = c.files, .items = c.items},
-                                    ZCPack::kRegularGroup, "pack_" + std::to_string(c.items) +
-                                                               std::to_string(c.files.size()));
+        const ZCPack& loaded =
+            Load({.levels = c.files, .items = c.items}, ZCPack::kRegularGroup,
+                 "pack_" + std::to_string(c.items) + std::to_string(c.files.size()));
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(loaded.LevelCount(), c.levels);
         EXPECT_EQ(loaded.LevelGrid().Items().size(), static_cast<size_t>(c.levels));
@@ -216,10 +216,10 @@ TEST_F(PackTest, PropertiesByKeyReachTheLevels) {
         const char* key;
         const char* value;  // none for an absent key
     };
-    for (const Case c : {Case{"price", "150"}, Case{"pack_01.lvl02.stars", "2"},
-                         Case{"pack_01.lvl03.path", "pack_01 lvl03.xml"},
-                         Case{"pack_01.lvl09.name", "empty"}, Case{"colour", nullptr},
-                         Case{"pack_01.lvl01.colour", nullptr}}) {
+    for (const Case c :
+         {Case{"price", "150"}, Case{"pack_01.lvl02.stars", "2"},
+          Case{"pack_01.lvl03.path", "pack_01 lvl03.xml"}, Case{"pack_01.lvl09.name", "empty"},
+          Case{"colour", nullptr}, Case{"pack_01.lvl01.colour", nullptr}}) {
         SCOPED_TRACE(c.key);
         const ZAR::ZCProperty* found = loaded.GetProperty(c.key);
         if (!c.value) {
@@ -281,10 +281,11 @@ TEST_F(PackTest, AMissingOrBrokenSettingsFileOrLayoutIsAFatalLoadError) {
         const char* text;  // none: removed
         const char* caption;
     };
-    for (const Case c : {Case{"pack_01/main/pack.xml", nullptr, "pack_01/main pack.xml"},
-                         Case{"pack_01/main/pack.xml", "<pack>", "pack_01/main pack.xml"},
-                         Case{"pack_01/main/pages.xml", nullptr, "pack_01/main pages.xml"},
-                         Case{"pack_01/main/pages.xml", "<pages><item>", "pack_01/main pages.xml"}}) {
+    for (const Case c :
+         {Case{"pack_01/main/pack.xml", nullptr, "pack_01/main pack.xml"},
+          Case{"pack_01/main/pack.xml", "<pack>", "pack_01/main pack.xml"},
+          Case{"pack_01/main/pages.xml", nullptr, "pack_01/main pages.xml"},
+          Case{"pack_01/main/pages.xml", "<pages><item>", "pack_01/main pages.xml"}}) {
         SCOPED_TRACE(c.caption);
         // Each case in a repository of its own, so nothing loaded before is found.
         testkit::TestRepository fresh;

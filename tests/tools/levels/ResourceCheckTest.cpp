@@ -121,6 +121,25 @@ TEST_F(ResourceCheckTest, FailsOnMoreBonusesThanFilledCells) {
     EXPECT_EQ(failures[0], "tutorial/lvl02.xml: 17 bonuses for 16 filled cells");
 }
 
+// The readers' default colour is white, which does not read on the cells.
+TEST_F(ResourceCheckTest, FailsOnALabelWithoutItsColour) {
+    for (const char* file : {"pack.xml", "pages.xml"}) {
+        SCOPED_TRACE(file);
+        const fs::path path = resources_ / "pack_01" / "main" / file;
+        pugi::xml_document document;
+        ASSERT_TRUE(document.load_file(path.c_str()));
+        pugi::xml_node label = document.select_node("//WLABEL[@FONT_COLOR]").node();
+        ASSERT_TRUE(label);
+        label.remove_attribute("FONT_COLOR");
+        ASSERT_TRUE(document.save_file(path.c_str()));
+        const std::vector<std::string> failures = Failures();
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(failures[0], std::string("pack_01/main/") + file + ": label " +
+                                   label.attribute("ID").value() + " names no FONT_COLOR");
+        SetUp();
+    }
+}
+
 TEST(ResourceListingTest, SortsAsTheGameListsFolders) {
     std::vector<std::string> names = {"b", "pack_02", "A", "Pack_01", "a", "B", "pack_01"};
     SortAsListed(names);
