@@ -51,5 +51,6 @@ void ExecuteGameCommand(const GameCommand& command, GameCommandTarget& target) {
 }
 
 void ExecuteGameCommandString(const std::string& text, GameCommandTarget& target) {
+    if (text.empty()) return;
     ExecuteGameCommand(gameplay::SplitCommand(text), target);
 }

@@ -35,12 +35,6 @@ bool IsWindowTypeRegistered(const std::string& type) {
     return Table().count(type) != 0;
 }
 
-std::vector<std::string> RegisteredWindowTypes() {
-    std::vector<std::string> types;
-    for (const auto& [type, creator] : Table()) types.push_back(type);
-    return types;
-}
-
 std::unique_ptr<ZAR::ZCWindow> CreateWindowByType(const pugi::xml_document& document) {
     const pugi::xml_node element = FirstElement(document);
     const pugi::xml_attribute type = element.attribute("_type");

@@ -3,7 +3,6 @@
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
-#include <vector>
 
 namespace ZAR {
 class ZCWindow;
@@ -19,7 +18,6 @@ using WindowTypeCreator = std::unique_ptr<ZAR::ZCWindow> (*)();
 // Adds or replaces the row of a type.
 void RegisterWindowType(const std::string& type, WindowTypeCreator creator);
 bool IsWindowTypeRegistered(const std::string& type);
-std::vector<std::string> RegisteredWindowTypes();
 
 // The window manager's fallback creator: a new window of the document's first element's
 // "_type" that has read the element and computed its placements. None without "_type",

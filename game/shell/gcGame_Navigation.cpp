@@ -195,7 +195,12 @@ void gcGame::ShowLevelIntro() {
 bool gcGame::StartLevel(const std::string& levelName) {
     ZCPackManager& packs = runtime_.packManager;
     packs.SelectLevel(levelName);
-    if (!gameplay_.LoadLevel(packs.GetCurrentLevel().properties.GetString("path"))) return false;
+    const ZCLevel& level = packs.GetCurrentLevel();
+    if (level.IsEmpty() || level.Name() != levelName) {
+        std::fprintf(stderr, "levels: there is no level \"%s\" to start\n", levelName.c_str());
+        return false;
+    }
+    if (!gameplay_.LoadLevel(level.properties.GetString("path"))) return false;
     gameplay_.AcquireTextures();
     if (!application_.Edition().GetBool("gameplay_ad")) HideBanners();
     Windows().ClearQueue();
@@ -207,7 +212,7 @@ bool gcGame::StartLevel(const std::string& levelName) {
         return true;
     }
     if (InTutorialPack()) {
-        if (tutorial_) tutorial_->ShowStep(packs.GetCurrentLevel().Name(), 0);
+        if (tutorial_) tutorial_->ShowStep(level.Name(), 0);
     } else {
         ShowLevelIntro();
     }

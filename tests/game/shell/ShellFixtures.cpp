@@ -108,6 +108,45 @@ void EngineSettingsScope::SetDesktop(int width, int height) {
 
 ApplicationScene::ApplicationScene() = default;
 
+GameScene::GameScene(const std::map<std::string, std::string>& files) {
+    WriteStartupData();
+    for (const auto& [relative, text] : files) Write(relative, text);
+    EXPECT_TRUE(app.Startup());
+    Game().SetSystemCursorForTesting([this](bool show) { systemCursor.push_back(show); });
+    // As the game's loading leaves it.
+    Runtime().playerManager.SetDelegate(&Game());
+}
+
+namespace {
+
+std::string SlidingWindow(const std::string& name) {
+    return "<w _name=\"" + name + "\" _timeShow=\"1\" _timeHide=\"1\"/>";
+}
+
+}  // namespace
+
+testkit::RecordingWindow* GameScene::AddWindow(const std::string& name) {
+    return static_cast<testkit::RecordingWindow*>(
+        Windows().AddWindow(testkit::LoadTestWindow(SlidingWindow(name), &log)));
+}
+
+testkit::RecordingScreenWindow* GameScene::AddScreenWindow(const std::string& name) {
+    return static_cast<testkit::RecordingScreenWindow*>(Windows().AddWindow(
+        testkit::LoadTestWindow<testkit::RecordingScreenWindow>(SlidingWindow(name), &log)));
+}
+
+void GameScene::Frames(int count) {
+    testkit::FrameDeltaScope delta(0.1f);
+    for (int i = 0; i < count; ++i) Game().Update();
+}
+
+std::vector<std::string> GameScene::Only(const std::string& part) const {
+    std::vector<std::string> kept;
+    for (const std::string& entry : log)
+        if (entry.find(part) != std::string::npos) kept.push_back(entry);
+    return kept;
+}
+
 std::string OneRowStrings(const std::string& key, const std::string& text) {
     return "<Workbook><Worksheet><Table><Row><Cell><Data>" + key + "</Data></Cell><Cell><Data>" +
            text + "</Data></Cell></Row></Table></Worksheet></Workbook>";

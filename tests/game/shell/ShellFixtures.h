@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "game/shell/ZCAdWrapperRegistry.h"
 #include "game/shell/ZIPlayerManagerDelegate.h"
 #include "game/shell/gcApplication.h"
+#include "game/shell/gcGame.h"
 #include "tests/support/EngineScopes.h"
+#include "tests/support/GameFakes.h"
 #include "tests/support/EnvironmentScope.h"
 #include "tests/support/RecordingDevice.h"
 #include "tests/support/ResourceFolder.h"
@@ -127,6 +130,31 @@ public:
     testkit::TempDir dataHome{"data-home"};
     testkit::EnvironmentScope xdg{"XDG_DATA_HOME", dataHome.path().string()};
     gcApplication app;
+};
+
+// A started application over ApplicationScene's files with its game object, which draws the
+// windows the test adds and shows or hides the system cursor into a log.
+class GameScene : public ApplicationScene {
+public:
+    // More files below Resources, written before the start-up (relative path to text).
+    explicit GameScene(const std::map<std::string, std::string>& files = {});
+
+    gcGame& Game() { return *app.Game(); }
+    gcRuntime& Runtime() { return *app.Runtime(); }
+    ZAR::ZCWindowManager& Windows() { return Runtime().windowManager; }
+    // A window of that name that logs its hooks into `log`: shown and hidden by a slide of a
+    // second (so a show or hide at once ends in the next frame, any other takes ten).
+    testkit::RecordingWindow* AddWindow(const std::string& name);
+    // The same of the class that stands for the trophy pop-up, the offer wall and the level
+    // result windows.
+    testkit::RecordingScreenWindow* AddScreenWindow(const std::string& name);
+    // Frames of the game of a tenth of a second.
+    void Frames(int count);
+    // The log's entries that hold the text.
+    std::vector<std::string> Only(const std::string& part) const;
+
+    testkit::EventLog log;
+    std::vector<bool> systemCursor;  // true: shown
 };
 
 // A small pack folder below Resources: its level files (never read by the pack), "main/pack.xml"

@@ -1,0 +1,54 @@
+#pragma once
+
+// Recording stand-ins for the parts of the game that are built on their own (the tutorial
+// manager, the trophy pop-up, the offer wall, the level result window), for the game's tests.
+// Header only: the engine's tests link the test kit without the game.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/shell/G_TROPHY.h"
+#include "game/shell/ScreenInterfaces.h"
+#include "game/shell/TutorialSteps.h"
+#include "tests/support/WindowKit.h"
+
+namespace testkit {
+
+// Writes every call into its log: "build <postfix>", "show <tutorial> <index>", "advance",
+// "close". The current tutorial follows the steps shown and closed.
+class RecordingTutorialSteps : public TutorialSteps {
+public:
+    bool Build(ZCPackManager&, ZAR::ZCWindowManager&, const std::string& postfix) override {
+        log.push_back("build " + postfix);
+        return true;
+    }
+    void ShowStep(const std::string& tutorial, int32_t index) override {
+        log.push_back("show " + tutorial + " " + std::to_string(index));
+        current = tutorial;
+    }
+    void Advance() override { log.push_back("advance"); }
+    void CloseCurrentStep() override {
+        log.push_back("close");
+        current.clear();
+    }
+    std::string CurrentTutorial() const override { return current; }
+
+    std::vector<std::string> log;
+    std::string current;
+};
+
+// A recording window that is also the trophy pop-up, the offer wall and a level result window:
+// it logs "<name>:trophy <trophy name>", "<name>:network <id>" and "<name>:result".
+class RecordingScreenWindow : public RecordingWindow,
+                              public TrophyShowcase,
+                              public OfferwallQueue,
+                              public LevelResultWindow {
+public:
+    void AddTrophy(ZAR::G_TROPHY* trophy) override { Log("trophy " + trophy->name); }
+    void QueueNetwork(int32_t networkId) override { Log("network " + std::to_string(networkId)); }
+    void SetResult(const gcLevelResult*) override { Log("result"); }
+};
+
+}  // namespace testkit
+
