@@ -60,16 +60,27 @@ void PlayItemSound(void* application, const std::string& sound) {
         runtime->soundLibrary.PlaySound(sound);
 }
 
+namespace {
+
+gcApplication* g_LastMade = nullptr;
+
+}  // namespace
+
 gcApplication& gcApplication::Instance() {
+    if (g_LastMade) return *g_LastMade;
     static gcApplication application;
     return application;
 }
 
 gcApplication::gcApplication() : runtime_(std::make_unique<gcRuntime>()) {
     runtime_->windowManager.itemSound = {this, &PlayItemSound};
+    madeBefore_ = g_LastMade;
+    g_LastMade = this;
 }
 
-gcApplication::~gcApplication() = default;
+gcApplication::~gcApplication() {
+    if (g_LastMade == this) g_LastMade = madeBefore_;
+}
 
 bool gcApplication::Startup() {
     if (!ZAR::g_Repository || !runtime_) {
@@ -244,11 +255,16 @@ void gcApplication::ApplyDisplayMode() {
     ZAR::RunOnMainThread([this] { ApplyDisplayModeNow(); });
 }
 
+bool gcApplication::IsDesktopBelowGameSize() {
+    int width = 0, height = 0;
+    DesktopSize(width, height);
+    return width > 0 && height > 0 && (width < kGameWidth || height < kGameHeight);
+}
+
 void gcApplication::ApplyDisplayModeNow() {
     int width = 0, height = 0;
     DesktopSize(width, height);
-    if (width > 0 && height > 0 && (width < kGameWidth || height < kGameHeight))
-        options_.SetBool("fullscreen", true);
+    if (IsDesktopBelowGameSize()) options_.SetBool("fullscreen", true);
     if (ZAR::g_Settings) ZAR::EngineSetDisplayMode(options_.GetBool("fullscreen"));
     // Window placements are computed in the game area itself (1024 by 768), whatever the mode.
     layout_ = EdgeLayoutFor(width, height);
