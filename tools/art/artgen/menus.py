@@ -100,11 +100,14 @@ def runs(line_text, filled="#"):
 ROW_STEP, COL_STEP = 20, 18
 
 
-def clue_labels(b, solution, rows=True, cols=True):
-    """The labels of a board's clue numbers, (x, y, text) from the picture's upper left."""
+def clue_labels(b, solution, rows=True, cols=True, only_row=None):
+    """The labels of a board's clue numbers, (x, y, text) from the picture's upper left: every
+    row's and column's, or one row's only."""
     out = []
     if rows:
         for r, line_text in enumerate(solution):
+            if only_row is not None and r != only_row:
+                continue
             numbers = runs(line_text)
             cy = b.centre(0, r)[1]
             for k, n in enumerate(reversed(numbers)):
@@ -306,16 +309,21 @@ def help_tip_overlap():
     return doc
 
 
-CROSS_ROW = "##.#."
+CROSS_BOARD = [".....", ".....", "##x#x", ".....", "....."]
+CROSS_ROW = 2
+
+
+def _cross_clues(b):
+    return clue_labels(b, [row.replace("x", ".") for row in CROSS_BOARD], cols=False,
+                       only_row=CROSS_ROW)
 
 
 def help_tip_cross():
     """A line whose runs are all placed: the rest of it crossed, its numbers struck out."""
     doc = Doc(PICTURE_W, PICTURE_H)
     b = Board(doc, 150, 56)
-    b.draw([".....", ".....", "##x#x", ".....", "....."])
-    for k in range(2):
-        x, y, _ = clue_labels(b, [CROSS_ROW], cols=False)[k]
+    b.draw(CROSS_BOARD)
+    for x, y, _ in _cross_clues(b):
         embed(doc, board.clue_cross(22), x - 11, y - 11, 5, 22)
     return doc
 
@@ -339,16 +347,17 @@ def help_tip_cancel():
     return doc
 
 
-# Each help picture: the board whose clue numbers are labels, its solution and its lines.
+# The clue numbers over a help picture, (x, y, text, struck out); the struck ones are faded
+# under their strike.
 def _clues_of(maker):
     doc = Doc(PICTURE_W, PICTURE_H)
     if maker is help_clues:
-        return clue_labels(Board(doc, 150, 56), HEART)
+        return [c + (False,) for c in clue_labels(Board(doc, 150, 56), HEART)]
     if maker is help_tip_overlap:
         b = Board(doc, 70, 84, cols=10, rows=1)
-        return [(b.x - 12, b.centre(0, 0)[1], str(OVERLAP_RUN))]
+        return [(b.x - 12, b.centre(0, 0)[1], str(OVERLAP_RUN), False)]
     if maker is help_tip_cross:
-        return clue_labels(Board(doc, 150, 56), [CROSS_ROW], cols=False)
+        return [c + (True,) for c in _cross_clues(Board(doc, 150, 56))]
     return []
 
 
@@ -375,18 +384,21 @@ HELP_PAGES = {
     ],
 }
 
-# A page: 720 by 330, the picture above, its heading and text below.
-ITEM_W, ITEM_H = 720, 350
-PICTURE_Y, HEADING_Y, TEXT_Y = -75, 48, 112
+# A page: 720 by 340, the picture above, its heading and, from just below it, its text.
+ITEM_W, ITEM_H = 720, 340
+PICTURE_Y, HEADING_Y, TEXT_Y = -70, 52, 76
 FONT = "data/share/font font_{0}.xml"
 FONT_TEXTURE = "data/share/font font_{0}.png"
 INK = "FF2E3A59"
 INK_SOFT = "FF56627F"
+SLATE = "FF8C97AE"
 
 
-def _label(ident, font, text, colour, x, y, indent):
+def _label(ident, font, text, colour, x, y, indent, hot_spot=None):
+    align = f' HOT_SPOT="{hot_spot}"' if hot_spot is not None else ""
     return (f'{indent}<WLABEL ID="{ident}" FONT="{FONT.format(font)}" '
-            f'FONT_TEXTURE="{FONT_TEXTURE.format(font)}" TEXT="{text}" FONT_COLOR="{colour}">\n'
+            f'FONT_TEXTURE="{FONT_TEXTURE.format(font)}" TEXT="{text}"{align} '
+            f'FONT_COLOR="{colour}">\n'
             f'{indent}\t<POSITION>{round(x)} {round(y)}</POSITION>\n'
             f'{indent}</WLABEL>\n')
 
@@ -396,7 +408,7 @@ def pages_xml(pages):
            "<!-- Written by tools/art/make_art.py (artgen/menus.py): one help page per item, its\n"
            "     picture with the clue numbers over it, then its heading and text. -->\n",
            f'<pages cols="1" rows="1" turn_type="SLIDE_HORIZONTAL" turn_time="0.4" '
-           f'turn_offset="1024 0" pos="0 -6" slide_rect="112 134 912 504">\n']
+           f'turn_offset="1024 0" pos="0 -30" slide_rect="112 154 912 494">\n']
     for name, maker, heading, text in pages:
         out.append(f'\t<item size="{ITEM_W} {ITEM_H}">\n\t\t<GUI>\n')
         out.append(f'\t\t\t<IMAGE ID="1">\n\t\t\t\t<FILE>{name}.png</FILE>\n'
@@ -404,13 +416,13 @@ def pages_xml(pages):
         clues = _clues_of(maker)
         if clues:
             out.append("\t\t\t\t<CONTEXT>\n")
-            for k, (x, y, number) in enumerate(clues):
-                out.append(_label(10 + k, "clue", number, INK, x - PICTURE_W / 2,
-                                  y - PICTURE_H / 2, "\t\t\t\t\t"))
+            for k, (x, y, number, struck) in enumerate(clues):
+                out.append(_label(10 + k, "clue", number, SLATE if struck else INK,
+                                  x - PICTURE_W / 2, y - PICTURE_H / 2, "\t\t\t\t\t"))
             out.append("\t\t\t\t</CONTEXT>\n")
         out.append("\t\t\t</IMAGE>\n")
         out.append(_label(2, "button", heading, INK, 0, HEADING_Y, "\t\t\t"))
-        out.append(_label(3, "body", text, INK_SOFT, 0, TEXT_Y, "\t\t\t"))
+        out.append(_label(3, "body", text, INK_SOFT, 0, TEXT_Y, "\t\t\t", hot_spot=1))
         out.append("\t\t</GUI>\n\t</item>\n")
     out.append("</pages>\n")
     return "".join(out)
