@@ -81,6 +81,12 @@ void gcWindow_Options::Announce(int32_t event) const {
     if (gcRuntime* runtime = App().Runtime()) runtime->eventHub.Fire(event, false);
 }
 
+void gcWindow_Options::TakeVolume(int32_t sliderId) {
+    const bool sound = sliderId == kSoundId;
+    (sound ? player_->soundVolume : player_->musicVolume) = GetSliderValue(sliderId);
+    Announce(sound ? option_events::kSoundVolume : option_events::kMusicVolume);
+}
+
 // ---- loading and showing ----
 
 void gcWindow_Options::OnLoadGui(const pugi::xml_node&) {
@@ -114,14 +120,8 @@ void gcWindow_Options::OnShowBegin() {
 
 ZAR::ZS_GUI_EVENT* gcWindow_Options::OnMouseMove() {
     const ZAR::ZS_GUI_EVENT* event = ZCWindow::OnMouseMove();
-    if (!player_ || !event || event->code == 0) return nullptr;
-    if (event->id == kSoundId) {
-        player_->soundVolume = GetSliderValue(kSoundId);
-        Announce(option_events::kSoundVolume);
-    } else if (event->id == kMusicId) {
-        player_->musicVolume = GetSliderValue(kMusicId);
-        Announce(option_events::kMusicVolume);
-    }
+    if (player_ && event && event->code != 0 && (event->id == kSoundId || event->id == kMusicId))
+        TakeVolume(event->id);
     return nullptr;
 }
 
@@ -157,12 +157,8 @@ void gcWindow_Options::OnButton(int32_t widgetId) {
             Announce(option_events::kCursorMode);
             break;
         case kSoundId:
-            player_->soundVolume = GetSliderValue(kSoundId);
-            Announce(option_events::kSoundVolume);
-            break;
         case kMusicId:
-            player_->musicVolume = GetSliderValue(kMusicId);
-            Announce(option_events::kMusicVolume);
+            TakeVolume(widgetId);
             break;
         default:
             break;

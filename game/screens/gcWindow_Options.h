@@ -69,6 +69,8 @@ private:
     void SetChecked(int32_t id, bool checked);
     // Events fired at once on the application's hub.
     void Announce(int32_t event) const;
+    // The player's volume of that slider becomes its value, and the game hears of it.
+    void TakeVolume(int32_t sliderId);
     void ShowFullscreenBox(bool shown);
 
     gcPlayer* player_ = nullptr;

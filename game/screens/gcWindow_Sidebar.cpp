@@ -90,16 +90,20 @@ void gcWindow_Sidebar::ShowPacks() {
     ShowWindow(manager, names::kPacks);
 }
 
-void gcWindow_Sidebar::OnButton(int32_t widgetId) {
+void gcWindow_Sidebar::OpenScreen(const char* screen, void (gcGame::*open)()) {
     gcGame* game = App().Game();
+    if (IsWindowShown(manager, screen) || !game) return;
+    CloseScreens(false);
+    (game->*open)();
+}
+
+void gcWindow_Sidebar::OnButton(int32_t widgetId) {
     switch (widgetId) {
         case kPacksId:
             ShowPacks();
             break;
         case kTrophiesId:
-            if (IsWindowShown(manager, names::kTrophies) || !game) break;
-            CloseScreens(false);
-            game->ShowTrophies();
+            OpenScreen(names::kTrophies, &gcGame::ShowTrophies);
             break;
         case kOptionsId:
             ShowWindow(manager, names::kOptions);
@@ -111,9 +115,7 @@ void gcWindow_Sidebar::OnButton(int32_t widgetId) {
             ShowWindow(manager, kShop);
             break;
         case kTutorialId:
-            if (IsWindowShown(manager, names::kTutorial) || !game) break;
-            CloseScreens(false);
-            game->ShowTutorial();
+            OpenScreen(names::kTutorial, &gcGame::ShowTutorial);
             break;
         case kOfferwallId:
             ShowWindow(manager, names::kOfferwall);

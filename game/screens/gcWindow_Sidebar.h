@@ -4,6 +4,8 @@
 
 #include "engine/gui/ZCWindow.h"
 
+class gcGame;
+
 // The menu bar beside the pack, level, tutorial and trophy screens ("Sidebar"): its buttons
 // switch between those screens and open the options, the shop and the offer wall; back leaves
 // the levels for the packs (or the tutorial) and, on the desktop, the packs for the title
@@ -36,6 +38,8 @@ public:
 
 private:
     void ShowPacks();
+    // The game's screen unless it is shown already, the other screens closed first.
+    void OpenScreen(const char* screen, void (gcGame::*open)());
     // The switch behind the fade from the pack screen to the title.
     void ReturnToTitle();
     void SetBackButton(bool shown);

@@ -56,7 +56,9 @@ TEST(ScreenTypesTest, EachScreenIsMadeByItsPathAndTheCreatorNeedsAName) {
         // Only the factory makes a window without a name; it keeps the default one.
         const auto unnamed = Make("<window " + type + "/>");
         EXPECT_EQ(unnamed != nullptr, row.factory);
-        if (unnamed) EXPECT_EQ(unnamed->name, "gWidnow");
+        if (unnamed) {
+            EXPECT_EQ(unnamed->name, "gWidnow");
+        }
         std::string lower = row.type;
         for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         EXPECT_EQ(Make("<window _type=\"" + lower + "\" _name=\"Screen\"/>"), nullptr);

@@ -73,6 +73,12 @@ class Board:
         x, y = self.corner(c, r)
         embed(self.doc, board.selection(CELL, tool), x, y)
 
+    def ring(self, c, r, colour):
+        """A cell picked out by a ring of its own colour."""
+        x, y = self.corner(c, r)
+        self.doc.add(rect(x - 1, y - 1, CELL + 2, CELL + 2, S.RADIUS_SMALL, fill="none",
+                          stroke=colour, stroke_width=3))
+
     def draw(self, rows):
         """Rows of text: "#" filled, "x" crossed, "s" selected, "." closed."""
         for r, row in enumerate(rows):
@@ -181,6 +187,26 @@ SIDEBAR_ICONS = {"packs": _icon_packs, "tutorial": _icon_tutorial, "trophies": _
 
 # ---- the help pictures ----------------------------------------------------------------------
 
+def _trail(d, colour, dash="6 6", width=3):
+    """The dashed way something goes: a hint, a coin, a mistake, a stroke."""
+    return path(d, fill="none", stroke=colour, stroke_width=width, stroke_dasharray=dash,
+                stroke_linecap="round")
+
+
+ERROR_MARKER_SETTLED = 7  # the last of the marker's eight frames
+
+
+def _error_slot(doc, x, y, marked, scale=1.0):
+    """One slot of the error panel at (x, y): its marker, or the dashed ring of a free one."""
+    if marked:
+        embed(doc, board.error_marker(), x, y, ERROR_MARKER_SETTLED, board.ERROR_SLOT,
+              scale=scale)
+        return
+    r = board.ERROR_SLOT / 2 * scale
+    doc.add(circle(x + r, y + r, r - 3 * scale, fill="none", stroke=S.LINE, stroke_width=2,
+                   stroke_dasharray="3 3"))
+
+
 HEART = [".#.#.", "#####", "#####", ".###.", "..#.."]
 
 
@@ -199,7 +225,7 @@ def help_tools():
     b.draw([".#.#.", "sssss", "x...x", "x...x", "xx.xx"])
     embed(doc, gui.cursor(), b.centre(4, 1)[0] - 2, b.centre(4, 1)[1] - 2)
     # The tool switch, fill (the knob left shows the filled cell), then cross below it.
-    for k, (y, knob_left) in enumerate(((58, True), (122, False))):
+    for y, knob_left in ((58, True), (122, False)):
         x = 268
         embed(doc, widgets.tool_switch_track(), x, y)
         embed(doc, gui.switch_knob(), x + (2 if knob_left else 50), y + 2)
@@ -211,21 +237,13 @@ def help_mistakes():
     doc = Doc(PICTURE_W, PICTURE_H)
     b = Board(doc, 60, 33)
     b.draw([".#.#.", "#####", "x#...", ".....", "....."])
+    b.ring(0, 2, S.CORAL)
     x, y = b.corner(0, 2)
-    doc.add(rect(x - 1, y - 1, CELL + 2, CELL + 2, S.RADIUS_SMALL, fill="none", stroke=S.CORAL,
-                 stroke_width=3))
     # The error slots: one marker, two still free.
-    slot = board.ERROR_SLOT
     for i in range(3):
-        sx, sy = 262 + i * (slot + 6), 82
-        if i == 0:
-            embed(doc, board.error_marker(), sx, sy, 7, slot)
-        else:
-            doc.add(circle(sx + slot / 2, sy + slot / 2, slot / 2 - 3, fill="none", stroke=S.LINE,
-                           stroke_width=2, stroke_dasharray="3 3"))
-    doc.add(path(f"M{x + CELL + 4} {y + CELL / 2} C 190 {y + 60} 230 120 258 104",
-                 fill="none", **{"stroke": S.CORAL, "stroke_width": 2.5,
-                                 "stroke_dasharray": "5 5", "stroke_linecap": "round"}))
+        _error_slot(doc, 262 + i * (board.ERROR_SLOT + 6), 82, i == 0)
+    doc.add(_trail(f"M{x + CELL + 4} {y + CELL / 2} C 190 {y + 60} 230 120 258 104", S.CORAL,
+                   "5 5", 2.5))
     return doc
 
 
@@ -236,8 +254,7 @@ def help_hints():
     b.draw(["x#x#x", "#####", "..#..", ".....", "....."])
     embed(doc, controls.hint_count(), 40, 64, 2, controls.HINT)
     tx, ty = b.centre(1, 2)
-    doc.add(path(f"M112 92 C 150 40 {tx - 60} {ty - 70} {tx - 6} {ty - 8}", fill="none",
-                 stroke=S.GOLD, stroke_width=3, stroke_dasharray="6 6", stroke_linecap="round"))
+    doc.add(_trail(f"M112 92 C 150 40 {tx - 60} {ty - 70} {tx - 6} {ty - 8}", S.GOLD))
     embed(doc, board.cell_glow(CELL), tx - CELL / 2, ty - CELL / 2, 2, CELL)
     embed(doc, board.hint(), tx - 24, ty - 24, 0, 48)
     return doc
@@ -252,9 +269,8 @@ def help_lives():
     doc.add(circle(cx, cy, 20, fill=S.PAPER, stroke=S.INK, stroke_width=S.STROKE))
     doc.add(line(cx, cy, cx, cy - 12, **_pen(S.INK, 3)))
     doc.add(line(cx, cy, cx + 9, cy + 4, **_pen(S.INK, 3)))
-    doc.add(path(f"M{cx - 30} {cy - 20} C {cx - 60} {cy - 50} {cx - 10} {cy - 70} {cx} {cy - 58}",
-                 fill="none", stroke=S.TEAL, stroke_width=3, stroke_dasharray="5 5",
-                 stroke_linecap="round"))
+    doc.add(_trail(f"M{cx - 30} {cy - 20} C {cx - 60} {cy - 50} {cx - 10} {cy - 70} {cx} {cy - 58}",
+                   S.TEAL, "5 5"))
     return doc
 
 
@@ -263,12 +279,11 @@ def help_coins():
     doc = Doc(PICTURE_W, PICTURE_H)
     b = Board(doc, 60, 33)
     b.draw(["..#..", ".###.", "#####", ".....", "....."])
+    b.ring(2, 2, S.GOLD)
     bx, by = b.corner(2, 2)
-    doc.add(rect(bx, by, CELL, CELL, S.RADIUS_SMALL, fill="none", stroke=S.GOLD, stroke_width=3))
-    for i, (x, y, s) in enumerate(((250, 60, 1.4), (300, 90, 1.8), (262, 122, 1.2))):
+    for x, y, s in ((250, 60, 1.4), (300, 90, 1.8), (262, 122, 1.2)):
         embed(doc, board.coin(), x, y, 0, 32, scale=s)
-    doc.add(path(f"M{bx + CELL + 6} {by + 4} C 200 {by - 30} 230 110 252 104", fill="none",
-                 stroke=S.GOLD, stroke_width=3, stroke_dasharray="6 6", stroke_linecap="round"))
+    doc.add(_trail(f"M{bx + CELL + 6} {by + 4} C 200 {by - 30} 230 110 252 104", S.GOLD))
     return doc
 
 
@@ -281,12 +296,7 @@ def help_stars():
             embed(doc, gui.star(48), cx - 54 + k * 36, 40 + (0 if k == 1 else 8),
                   1 if k < stars else 0, 48, scale=0.75)
         for k in range(2):
-            sx = cx - 30 + k * 30
-            if k < errors:
-                embed(doc, board.error_marker(), sx - 12, 118, 7, board.ERROR_SLOT, scale=0.72)
-            else:
-                doc.add(circle(sx + 1, 131, 10, fill="none", stroke=S.LINE, stroke_width=2,
-                               stroke_dasharray="3 3"))
+            _error_slot(doc, cx - 42 + k * 30, 118, k < errors, scale=0.72)
     return doc
 
 
@@ -335,8 +345,7 @@ def help_tip_cancel():
     b.draw([".....", "sss..", ".....", ".....", "....."])
     embed(doc, controls.reset_selection(), 218, 40)
     sx, sy = b.centre(2, 1)
-    doc.add(path(f"M{sx + 14} {sy} C 200 {sy - 30} 200 70 224 72", fill="none", stroke=S.CORAL,
-                 stroke_width=3, stroke_dasharray="6 6", stroke_linecap="round"))
+    doc.add(_trail(f"M{sx + 14} {sy} C 200 {sy - 30} 200 70 224 72", S.CORAL))
     # A mouse with both buttons held.
     mx, my = 320, 120
     doc.add(rect(mx - 22, my - 30, 44, 64, 22, fill=S.PAPER, stroke=S.INK, stroke_width=S.STROKE))
