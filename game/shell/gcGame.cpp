@@ -99,8 +99,10 @@ bool gcGame::Init() {
 
     pugi::xml_document* sounds = RequiredDocument(kSoundsResource);
     runtime_.soundLibrary.LoadFromXml(sounds->child("sound"));
-    for (const char* group : {ZAR::ZC_SOUND_LIBRARY::kMusicGroup, ZAR::ZC_SOUND_LIBRARY::kEffectsGroup})
-        if (ZAR::ZS_SOUND_GROUP* found = runtime_.soundLibrary.FindGroup(group)) found->LoadSounds();
+    for (const char* group :
+         {ZAR::ZC_SOUND_LIBRARY::kMusicGroup, ZAR::ZC_SOUND_LIBRARY::kEffectsGroup})
+        if (ZAR::ZS_SOUND_GROUP* found = runtime_.soundLibrary.FindGroup(group))
+            found->LoadSounds();
     ZAR::ReleaseSceneXml(sounds);
 
     // A trophies file that is missing is a broken installation, not a quiet end of the run.
@@ -167,10 +169,9 @@ bool gcGame::PrepareWindows() {
         for (const char* name : {window_names::kTitle, window_names::kTitleTop})
             if (ZAR::ZCWindow* window = Windows().FindWindow(name)) window->Activate();
     }
-    for (const char* name :
-         {window_names::kOptions, window_names::kConfirmExit, window_names::kPlayers,
-          window_names::kPacks, window_names::kSidebar, window_names::kTrophies,
-          window_names::kLevels})
+    for (const char* name : {window_names::kOptions, window_names::kConfirmExit,
+                             window_names::kPlayers, window_names::kPacks, window_names::kSidebar,
+                             window_names::kTrophies, window_names::kLevels})
         if (ZAR::ZCWindow* window = Windows().FindWindow(name)) window->Activate();
     return true;
 }
@@ -272,7 +273,8 @@ bool gcGame::Shutdown() {
     for (const auto& window : Windows().Windows()) ReleaseWindowResources(*window, false);
     ZAR::CollectResourceGarbage();
     runtime_.fontLibrary.ReleaseTextures();
-    for (const char* group : {ZAR::ZC_SOUND_LIBRARY::kMusicGroup, ZAR::ZC_SOUND_LIBRARY::kEffectsGroup})
+    for (const char* group :
+         {ZAR::ZC_SOUND_LIBRARY::kMusicGroup, ZAR::ZC_SOUND_LIBRARY::kEffectsGroup})
         if (ZAR::ZS_SOUND_GROUP* found = runtime_.soundLibrary.FindGroup(group)) {
             found->ReleaseSounds();
             found->Clear();

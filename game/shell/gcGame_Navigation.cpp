@@ -89,8 +89,7 @@ void gcGame::ReturnToMenu() {
     ShowBanners();
     Windows().Show(names::kBack, true);
     Windows().Show(names::kSidebar, true);
-    for (const char* bar : {names::kMoney, names::kStars, names::kLives})
-        Windows().Show(bar, true);
+    for (const char* bar : {names::kMoney, names::kStars, names::kLives}) Windows().Show(bar, true);
 }
 
 void gcGame::StartGame() {

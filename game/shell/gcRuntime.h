@@ -7,11 +7,11 @@
 #include "engine/resources/ZC_STRING_TABLE.h"
 #include "engine/scene/gBroadcaster.h"
 #include "engine/sound/ZC_SOUND_LIBRARY.h"
+#include "game/shell/WindowTypes.h"
 #include "game/shell/ZCPackManager.h"
 #include "game/shell/ZCPlayerManager.h"
 #include "game/shell/ZCStoreItem.h"
 #include "game/shell/ZCTrophyList.h"
-#include "game/shell/WindowTypes.h"
 
 class gcGame;
 

@@ -11,6 +11,7 @@
 #include "engine/gui/ZCGUI_PageNumber.h"
 #include "engine/gui/ZCPages.h"
 #include "engine/gui/ZCPagesItem.h"
+#include "engine/gui/ZCWindow_Confirm.h"
 #include "engine/gui/ZCWindow_Editbox.h"
 #include "engine/gui/ZC_GUI_LINEBOX.h"
 #include "engine/gui/ZC_GUI_WLABEL.h"
@@ -175,4 +176,23 @@ TEST_F(WindowsGlTest, AGridOfLevelsBetweenTwoPages) {
     for (int x : {247 - 55, 750 - 55})
         EXPECT_GT(ColourDistance(frame.Argb(x, 369), background), 30) << x;
     EXPECT_LE(ColourDistance(frame.Argb(420, 424), background), 12);
+}
+
+TEST_F(WindowsGlTest, TheTutorialQuestionsTextsFitItsPanel) {
+    auto* question =
+        dynamic_cast<ZCWindow_Confirm*>(shipped->manager.Show("GP_Tutorial_Question", true));
+    ASSERT_NE(question, nullptr);
+    Frames(30);
+    const testkit::FrameImage frame = Capture("tutorial_question");
+    EndFrame();
+
+    constexpr float kPanelWidth = 560.0f, kPanelMargin = 24.0f;
+    for (int32_t id : {2, 6, 7, 8}) {
+        auto* label = dynamic_cast<ZC_GUI_WLABEL*>(question->Root()->FindById(id));
+        ASSERT_NE(label, nullptr) << id;
+        EXPECT_EQ(label->Text().find(L'_'), std::wstring::npos) << "a text, not its key: " << id;
+        EXPECT_LT(label->font.MeasureLine(label->Text()), kPanelWidth - 2 * kPanelMargin) << id;
+    }
+    EXPECT_LE(ColourDistance(frame.Argb(512, 300), kPaper), 16);
+    EXPECT_LE(ColourDistance(frame.Argb(512 - 115, 384 + 62 + 10), kTeal), 40) << "the tutorial";
 }

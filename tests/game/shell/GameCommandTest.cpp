@@ -1,9 +1,9 @@
-#include "game/shell/GameCommand.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "game/shell/GameCommand.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ TEST(GameCommandTest, TheFirstWordPicksTheHandlerAndItsWordCountIsChecked) {
         {"", {}, false},
         {"gameplay", {"gameplay 0 "}, false},
         {"gameplay::pause", {"gameplay 1 pause"}, false},
-        {"gameplay::control::hint::visible::true", {"gameplay 4 control::hint::visible::true"},
+        {"gameplay::control::hint::visible::true",
+         {"gameplay 4 control::hint::visible::true"},
          false},
         {"gameplay::::pause", {"gameplay 2 ::pause"}, false},
         {"windows::open::Shop", {"open Shop"}, false},

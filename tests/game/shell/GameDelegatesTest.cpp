@@ -28,7 +28,9 @@ protected:
         scene.Runtime().soundLibrary.LoadFromXml(groups.document_element());
     }
     gcGame& game() { return scene.Game(); }
-    float Volume(const char* group) { return scene.Runtime().soundLibrary.FindGroup(group)->volume; }
+    float Volume(const char* group) {
+        return scene.Runtime().soundLibrary.FindGroup(group)->volume;
+    }
     void WriteProfiles(const std::string& players) {
         WriteFile(scene.SettingsFolder() / "players.xml", "<Players>" + players + "</Players>");
     }
@@ -41,7 +43,8 @@ protected:
 TEST_F(DelegatesTest, ProfilesLoadedOnTheLoaderThreadLeaveTheCursorToTheMainThread) {
     WriteProfiles(R"(<player name="Anna" sound_volume="0.25" music_volume="0.5"
                              game_cursor="false"/>)");
-    std::thread loader([&] { scene.Runtime().playerManager.LoadPlayers(scene.app.GetSettingsFolder()); });
+    std::thread loader(
+        [&] { scene.Runtime().playerManager.LoadPlayers(scene.app.GetSettingsFolder()); });
     loader.join();
     EXPECT_TRUE(scene.systemCursor.empty()) << "no cursor request off the main thread";
     EXPECT_TRUE(game().Cursor().drawOwnCursor) << "the flag the frames read waits too";

@@ -16,8 +16,8 @@ namespace {
 using namespace shell_testing;
 using Log = std::vector<std::string>;
 
-const char* const kScreens[] = {"Pack_Title", "Packs",          "Level_Title", "Levels",
-                                "Tutorial_Title", "Tutorial",   "Trophy_Title", "Trophy"};
+const char* const kScreens[] = {"Pack_Title",     "Packs",    "Level_Title",  "Levels",
+                                "Tutorial_Title", "Tutorial", "Trophy_Title", "Trophy"};
 const char* const kBars[] = {"Back", "Sidebar", "Sumie", "Stars", "Heart"};
 
 Log With(const std::vector<std::string>& names, const std::string& hook) {
@@ -58,16 +58,36 @@ struct ScreenCase {
 TEST(ScreenMovesTest, EachScreenHidesTheOthersShowsTheBarsAtOnceThenItself) {
     const std::vector<std::string> bars(std::begin(kBars), std::end(kBars));
     const ScreenCase cases[] = {
-        {"packs", [](gcGame& g) { g.StartGame(); }, {"Level_Title", "Levels"},
-         {"Level_Title", "Levels"}, {"Pack_Title", "Packs"}, true},
-        {"levels at once", [](gcGame& g) { g.ShowLevels(true); }, {"Pack_Title", "Packs"},
-         {"Pack_Title", "Packs"}, {"Level_Title", "Levels"}, true},
-        {"levels", [](gcGame& g) { g.ShowLevels(false); }, {"Trophy_Title", "Trophy"},
-         {"Trophy_Title", "Trophy"}, {"Level_Title", "Levels"}, false},
-        {"trophies", [](gcGame& g) { g.ShowTrophies(); }, {"Tutorial_Title", "Tutorial"},
-         {"Tutorial_Title", "Tutorial"}, {"Trophy"}, false},
-        {"tutorial", [](gcGame& g) { g.ShowTutorial(); }, {"Packs", "Levels"},
-         {"Packs", "Levels"}, {"Tutorial"}, false},
+        {"packs",
+         [](gcGame& g) { g.StartGame(); },
+         {"Level_Title", "Levels"},
+         {"Level_Title", "Levels"},
+         {"Pack_Title", "Packs"},
+         true},
+        {"levels at once",
+         [](gcGame& g) { g.ShowLevels(true); },
+         {"Pack_Title", "Packs"},
+         {"Pack_Title", "Packs"},
+         {"Level_Title", "Levels"},
+         true},
+        {"levels",
+         [](gcGame& g) { g.ShowLevels(false); },
+         {"Trophy_Title", "Trophy"},
+         {"Trophy_Title", "Trophy"},
+         {"Level_Title", "Levels"},
+         false},
+        {"trophies",
+         [](gcGame& g) { g.ShowTrophies(); },
+         {"Tutorial_Title", "Tutorial"},
+         {"Tutorial_Title", "Tutorial"},
+         {"Trophy"},
+         false},
+        {"tutorial",
+         [](gcGame& g) { g.ShowTutorial(); },
+         {"Packs", "Levels"},
+         {"Packs", "Levels"},
+         {"Tutorial"},
+         false},
     };
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -113,8 +133,8 @@ TEST_F(NavigationTest, ClosingTheLevelScreensWaitsForTheFirstOpenBarOrNothing) {
     ShowNow({"Back", "Level_Title", "Levels", "Stars", "Sidebar"});
     game().CloseLevelScreens(count);
     EXPECT_EQ(scene.Only(":hideBegin"),
-              (Log{"Back:hideBegin", "Level_Title:hideBegin", "Levels:hideBegin",
-                   "Stars:hideBegin", "Sidebar:hideBegin"}));
+              (Log{"Back:hideBegin", "Level_Title:hideBegin", "Levels:hideBegin", "Stars:hideBegin",
+                   "Sidebar:hideBegin"}));
     EXPECT_EQ(done, 0) << "the bars are still hiding";
     scene.Frames(5);
     EXPECT_EQ(done, 1);

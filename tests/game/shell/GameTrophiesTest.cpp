@@ -18,16 +18,6 @@ constexpr const char* kHints = "achievements_txt_hints01_name";
 constexpr const char* kCoins = "achievements_txt_currency01_name";
 constexpr const char* kAll = "achievements_txt_alltrophies_name";
 
-class TrophyEvents : public ZAR::gListener {
-public:
-    explicit TrophyEvents(ZAR::gBroadcaster& hub) {
-        Subscribe<&TrophyEvents::OnTrophy>(ZAR::gBroadcaster::kEventTrophy, this);
-        hub.AddListener(this);
-    }
-    void OnTrophy(ZAR::G_TROPHY* trophy) { names.push_back(trophy->name); }
-    Log names;
-};
-
 class TrophiesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -65,7 +55,8 @@ TEST_F(TrophiesTest, AwardsPayAndTheLastOneBringsTheAllTrophiesAwardInTheSameCal
     EXPECT_FALSE(Achieved(kHints));
     game().ReportTrophy(kHints, 3);
     EXPECT_EQ(anna->statistics.GetInt("money"), 10);
-    EXPECT_EQ(scene.Only(":trophy " + std::string(kHints)), Log{"Trophy_Get:trophy " + std::string(kHints)});
+    EXPECT_EQ(scene.Only(":trophy " + std::string(kHints)),
+              Log{"Trophy_Get:trophy " + std::string(kHints)});
     EXPECT_FALSE(Achieved(kAll));
 
     // The won level's reports: the coins trophy completes the set.

@@ -108,9 +108,9 @@ void EngineSettingsScope::SetDesktop(int width, int height) {
 
 ApplicationScene::ApplicationScene() = default;
 
-GameScene::GameScene(const std::map<std::string, std::string>& files) {
+GameScene::GameScene(const std::function<void(ApplicationScene&)>& moreFiles) {
     WriteStartupData();
-    for (const auto& [relative, text] : files) Write(relative, text);
+    if (moreFiles) moreFiles(*this);
     EXPECT_TRUE(app.Startup());
     Game().SetSystemCursorForTesting([this](bool show) { systemCursor.push_back(show); });
     // As the game's loading leaves it.

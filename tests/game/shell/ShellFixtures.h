@@ -2,19 +2,21 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/resources/ZC_RESOURCE_REPOSITORY.h"
+#include "engine/scene/gBroadcaster.h"
+#include "game/shell/G_TROPHY.h"
 #include "game/shell/ZCAdWrapperRegistry.h"
 #include "game/shell/ZIPlayerManagerDelegate.h"
 #include "game/shell/gcApplication.h"
 #include "game/shell/gcGame.h"
 #include "tests/support/EngineScopes.h"
-#include "tests/support/GameFakes.h"
 #include "tests/support/EnvironmentScope.h"
+#include "tests/support/GameFakes.h"
 #include "tests/support/RecordingDevice.h"
 #include "tests/support/ResourceFolder.h"
 #include "tests/support/TestFiles.h"
@@ -23,7 +25,6 @@ namespace shell_testing {
 
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
-
 
 // The project's own Resources folder and tests/game/shell.
 std::filesystem::path ShippedResources();
@@ -70,6 +71,17 @@ private:
     std::filesystem::path previousFolder_;
     ZAR::ZC_RESOURCE_REPOSITORY repository_;
     ZAR::ZC_RESOURCE_REPOSITORY* previousRepository_ = nullptr;
+};
+
+// Records the trophy events of the hub: the names of the trophies achieved.
+class TrophyEvents : public ZAR::gListener {
+public:
+    explicit TrophyEvents(ZAR::gBroadcaster& hub) {
+        Subscribe<&TrophyEvents::OnTrophy>(ZAR::gBroadcaster::kEventTrophy, this);
+        hub.AddListener(this);
+    }
+    void OnTrophy(ZAR::G_TROPHY* trophy) { names.push_back(trophy->name); }
+    std::vector<std::string> names;
 };
 
 // An ad network's wrapper that accepts its settings unless they say "refuse" true, and writes
@@ -136,8 +148,8 @@ public:
 // windows the test adds and shows or hides the system cursor into a log.
 class GameScene : public ApplicationScene {
 public:
-    // More files below Resources, written before the start-up (relative path to text).
-    explicit GameScene(const std::map<std::string, std::string>& files = {});
+    // `moreFiles` writes more files below Resources before the start-up.
+    explicit GameScene(const std::function<void(ApplicationScene&)>& moreFiles = {});
 
     gcGame& Game() { return *app.Game(); }
     gcRuntime& Runtime() { return *app.Runtime(); }

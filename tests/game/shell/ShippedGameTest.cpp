@@ -13,6 +13,7 @@
 #include "engine/gui/ZCWindow.h"
 #include "engine/gui/ZCWindowManager.h"
 #include "engine/gui/ZCWindow_Confirm.h"
+#include "game/gameplay/gcElement.h"
 #include "game/shell/ZCAdWrapperRegistry.h"
 #include "game/shell/gcApplication.h"
 #include "game/shell/gcGame.h"
@@ -156,7 +157,8 @@ TEST_F(ShippedGame, ATutorialLevelStartsItsFirstStepAndAMissingLevelStartsNothin
 TEST_F(ShippedGame, WithoutATutorialPackTheFirstLevelAsksNothing) {
     runtime().packManager.SetLister([](const std::string& folder, ZAR::ListMode kind) {
         std::vector<std::string> names = ListResourceFolder(folder, kind);
-        std::erase_if(names, [](const std::string& name) { return name.rfind("tutorial", 0) == 0; });
+        std::erase_if(names,
+                      [](const std::string& name) { return name.rfind("tutorial", 0) == 0; });
         return names;
     });
     Load();
@@ -211,4 +213,28 @@ TEST_F(ShippedGame, ALevelStartsBehindItsIntroAndALossCostsALifeOutsideTheTutori
     // Leaving the game saves the profile.
     app.Shutdown();
     EXPECT_NE(ReadFile(players).find("name=\"Anna\""), std::string::npos);
+}
+
+TEST_F(ShippedGame, APressAndReleaseReachTheLevelWhateverTheWindowsDid) {
+    Load();
+    ASSERT_NE(game->CreatePlayer(L"Anna"), nullptr);
+    ASSERT_TRUE(game->StartLevel("pack_01.lvl02"));
+    // A modal window on top takes every press and release.
+    windows().AddWindow(
+        testkit::LoadTestWindow(R"(<w _name="Cover" _modal="1" _typeOpen="SH_MOMENTAL"/>)"));
+    windows().Show("Cover", true);
+    testkit::InputScope input;
+    testkit::FrameDeltaScope delta(1.0f / 60.0f);
+    const gcElement* cell = game->Gameplay().Process().CellAt(0, 0);
+    ASSERT_NE(cell, nullptr);
+    input.MovePointer(static_cast<int32_t>(cell->transform.posX),
+                      static_cast<int32_t>(cell->transform.posY));
+    game->OnMouseMove();
+    input.Press(1);
+    game->OnMouseDown(1);
+    game->Update();
+    input.Release(1);
+    game->OnMouseUp(1);
+    for (int i = 0; i < 30; ++i) game->Update();
+    EXPECT_TRUE(cell->opened) << "the stroke was committed under the window";
 }

@@ -13,6 +13,7 @@
 namespace {
 
 using Condition = G_TROPHY_CONDITION;
+using shell_testing::TrophyEvents;
 
 Condition Read(const std::string& type, const std::string& value, const std::string& op) {
     pugi::xml_document document;
@@ -95,17 +96,6 @@ TEST(TrophyConditions, AnElementWithoutTypeValueOrOperatorIsNotACondition) {
         EXPECT_FALSE(condition.Read(document.first_child())) << attributes;
     }
 }
-
-// Records the trophy events of the hub.
-class TrophyEvents : public ZAR::gListener {
-public:
-    explicit TrophyEvents(ZAR::gBroadcaster& hub) {
-        Subscribe<&TrophyEvents::OnTrophy>(ZAR::gBroadcaster::kEventTrophy, this);
-        hub.AddListener(this);
-    }
-    void OnTrophy(ZAR::G_TROPHY* trophy) { names.push_back(trophy->name); }
-    std::vector<std::string> names;
-};
 
 class TrophyListTest : public ::testing::Test {
 protected:

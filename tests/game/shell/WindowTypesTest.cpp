@@ -1,5 +1,3 @@
-#include "game/shell/WindowTypes.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +8,7 @@
 #include "engine/gui/ZCWindowManager.h"
 #include "engine/gui/ZCWindow_Editbox.h"
 #include "engine/gui/ZCWindow_Simple.h"
+#include "game/shell/WindowTypes.h"
 #include "tests/support/EngineScopes.h"
 #include "tests/support/TestRepository.h"
 #include "tests/support/WindowKit.h"
@@ -37,15 +36,17 @@ TEST(WindowTypesTest, TheTableMakesItsTypesByExactNameAndNeedsAName) {
     EXPECT_NE(dynamic_cast<ZAR::ZCWindow_Editbox*>(
                   Create(R"(<window _type="G_WINDOW_EDITBOX" _name="Name"/>)").get()),
               nullptr);
-    EXPECT_NE(dynamic_cast<ScreenWindow*>(
-                  Create(R"(<?xml version="1.0"?><!-- a screen --><window _type="TEST_SCREEN" _name="S"/>)")
-                      .get()),
-              nullptr)
+    EXPECT_NE(
+        dynamic_cast<ScreenWindow*>(
+            Create(
+                R"(<?xml version="1.0"?><!-- a screen --><window _type="TEST_SCREEN" _name="S"/>)")
+                .get()),
+        nullptr)
         << "a registered row; the first element is the window";
 
     for (const char* refused : {
-             R"(<window _type="G_WINDOW_SIMPLE"/>)",       // no name
-             R"(<window _name="Fade"/>)",                  // no type
+             R"(<window _type="G_WINDOW_SIMPLE"/>)",               // no name
+             R"(<window _name="Fade"/>)",                          // no type
              R"(<window _type="g_window_simple" _name="Fade"/>)",  // another case
              R"(<window _type="G_WINDOW_CONFIRM" _name="Ask"/>)",  // the factory's, not a row
              R"(<window _type="GG_WINDOW_SHOP" _name="Shop"/>)",   // no row yet
