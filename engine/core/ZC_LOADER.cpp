@@ -24,7 +24,7 @@ ZS_THREAD* ZC_LOADER::Start() {
     return thread_;
 }
 
-bool ZC_LOADER::IsFinished() const {
+bool ZC_LOADER::IsFinished() {
     return progress_.load() >= kDone;
 }
 

@@ -25,8 +25,8 @@ public:
 
     // Starts the routine on a worker thread with this loader as its argument; once only.
     virtual ZS_THREAD* Start();
-    // Progress 100 or more.
-    virtual bool IsFinished() const;
+    // Progress 100 or more. Not const: a loading screen may show its last window here.
+    virtual bool IsFinished();
     virtual void Draw() = 0;
     virtual void Update() = 0;
 

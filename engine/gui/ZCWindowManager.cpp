@@ -123,7 +123,10 @@ ZCWindow* ZCWindowManager::FindActiveWindow(const std::string& name) const {
 }
 
 ZCWindow* ZCWindowManager::Show(const std::string& name, bool immediate) {
-    ZCWindow* window = FindWindow(name);
+    return Show(FindWindow(name), immediate);
+}
+
+ZCWindow* ZCWindowManager::Show(ZCWindow* window, bool immediate) {
     if (!window) return nullptr;
     if (window->IsShown()) {
         if (!window->IsHiding()) return window;
@@ -153,17 +156,29 @@ ZCWindow_Confirm* ZCWindowManager::ShowConfirm(const std::string& name,
 }
 
 ZCWindow* ZCWindowManager::Enqueue(const std::string& name) {
-    ZCWindow* window = FindWindow(name);
+    return Enqueue(FindWindow(name));
+}
+
+ZCWindow* ZCWindowManager::Enqueue(ZCWindow* window) {
     if (!window) return nullptr;
-    if (queue_.empty()) Show(name, false);
+    if (queue_.empty()) Show(window, false);
     queue_.push_back(window);
     return window;
+}
+
+bool ZCWindowManager::Unqueue(ZCWindow* window) {
+    if (queue_.size() < 2) return false;
+    const auto found = std::find(queue_.begin() + 1, queue_.end(), window);
+    if (found == queue_.end()) return false;
+    queue_.erase(found);
+    return true;
 }
 
 void ZCWindowManager::ShowNextQueued() {
     if (queue_.empty()) return;
     queue_.pop_front();
-    if (!queue_.empty()) Show(queue_.front()->name, false);
+    // The queued window itself: the passes never look windows up by name.
+    if (!queue_.empty()) Show(queue_.front(), false);
 }
 
 void ZCWindowManager::DeactivateWindow(const std::string& name) {

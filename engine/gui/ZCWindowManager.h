@@ -21,7 +21,10 @@ class ZCWindow_Confirm;
 // top within a layer). Updates the active windows once per frame, passes input from the top
 // down until a window takes it or a modal window stops it, draws from the bottom up.
 //
-// Threads: LoadScenes on the loader thread; everything else on the main thread.
+// Threads: LoadScenes on the loader thread; everything else on the main thread. The update,
+// input and render passes touch only the active stack and the show queue, never the list of
+// loaded windows, so the main thread may run them while the loader thread still loads
+// windows, as long as nothing is shown or queued before loading ends.
 class ZCWindowManager {
 public:
     // The creator of windows by "_type" for the types the factory does not know: a new
@@ -55,12 +58,18 @@ public:
     // or when the running pass ends. A shown window is given back unchanged (one shown during
     // its hide shows again when the hide ends).
     ZCWindow* Show(const std::string& name, bool immediate = false);
+    // The same for a window of this manager held by pointer (none gives none).
+    ZCWindow* Show(ZCWindow* window, bool immediate = false);
     // Show, then the confirmation's result callback (1 yes, -1 no, 0 cancel). Shows nothing
     // and gives none when the window is missing or no confirmation.
     ZCWindow_Confirm* ShowConfirm(const std::string& name, Closure<void(int32_t)> result);
     // Appends to the show queue, showing it at once when the queue was empty; none (nothing
     // queued) for an unknown name.
     ZCWindow* Enqueue(const std::string& name);
+    ZCWindow* Enqueue(ZCWindow* window);
+    // Takes a window that waits in the show queue out of it; false when it does not wait
+    // there. The front window is the one on screen: it leaves the queue when it closes.
+    bool Unqueue(ZCWindow* window);
     // Forgets the windows waiting in the show queue; the shown ones stay as they are.
     void ClearQueue() { queue_.clear(); }
     // Releases a loaded window's resources, after its transition when one runs.

@@ -55,6 +55,15 @@ ZS_PATHS& GetPaths() {
     return *record;
 }
 
+bool IsPathInsideFolder(const std::string& relative) {
+    std::string text = relative;
+    ToForwardSlashes(text);
+    if (text.empty() || text[0] == '/') return false;
+    const fs::path normal = fs::path(text).lexically_normal();
+    if (normal.empty() || normal.has_root_name() || normal.has_root_directory()) return false;
+    return *normal.begin() != "..";
+}
+
 void ResetPathsForTesting() {
     PathsRecord().reset();
 }

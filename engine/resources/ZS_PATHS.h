@@ -26,6 +26,11 @@ ZS_PATHS& GetPaths();
 // The process's current folder with "\" turned into "/".
 std::string GetWorkingDirectory();
 
+// Whether a relative path ("\\" or "/" separators) names something inside the folder it is
+// relative to: not empty, not absolute, and no ".." that climbs out of it once the path is
+// normalised. Only the text is looked at; nothing is read from disk.
+bool IsPathInsideFolder(const std::string& relative);
+
 // Test seam: forgets the record so the next GetPaths builds it again from the current folder.
 void ResetPathsForTesting();
 

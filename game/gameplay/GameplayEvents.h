@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// The numbered events of the event hub that the level fires and listens to.
+// The numbered events of the event hub that the level and the windows over it fire and hear.
 namespace GEGame {
 
 enum Event : int32_t {
@@ -13,7 +13,7 @@ enum Event : int32_t {
     kResumed = 8,         // queued
     kGridEntered = 9,
     kGridLeft = 10,
-    kPurchase = 11,  // payload: the item's name
+    kPurchase = 11,            // payload: the item's name
     kSelectionBeginning = 12,  // payload: cell, tool
     kSelectionBegun = 13,
     kSelectionChanging = 14,
@@ -27,6 +27,9 @@ enum Event : int32_t {
     kOpenUndone = 22,
     kHintStarted = 23,  // no payload
     kHintApplied = 24,  // queued
+    kShopOpening = 25,  // the shop begins to show
+    kShopOpened = 26,   // queued: the shop is shown
+    kShopClosed = 27,   // queued: the shop closed during a level
 };
 
 }  // namespace GEGame

@@ -28,6 +28,7 @@ from artgen import menus  # noqa: E402
 from artgen import progress  # noqa: E402
 from artgen import scenes  # noqa: E402
 from artgen import screens  # noqa: E402
+from artgen import tutorial  # noqa: E402
 from artgen import widgets  # noqa: E402
 from artgen import windows  # noqa: E402
 from artgen import style as S  # noqa: E402
@@ -189,6 +190,10 @@ def manifest():
         Art(f"{g}/window_shade.png", windows.shade,
             "window \"background\": a white square that a window stretches over the screen and "
             "tints with START_COLOR and END_COLOR (dialog dim, full-screen fade)"),
+        Art(f"{g}/tutorial_arrow.png", tutorial.arrow,
+            "tutorial step: an arrow pointing up at a cell or a control (turned by its TRANSFORM)"),
+        Art(f"{g}/tutorial_error_bar.png", tutorial.error_bar,
+            "tutorial step: the white bar a wrong move flashes (tinted by the step's error colours)"),
     ]
 
     sc = f"{MAIN}/screens"

@@ -4,9 +4,10 @@
   strings.py set KEY TEXT [KEY TEXT ...]   add rows, or change the text of existing keys
   strings.py count                         recount ss:ExpandedRowCount (after a merge)
   strings.py get KEY                       print a key's text
+  strings.py resolve                       settle a merge: both sides' rows, then recount
 
 The file stays spreadsheet XML as a spreadsheet program saves it: rows of two string cells,
-the declared row count equal to the rows.
+the declared row count equal to the rows, a line break in a text written as "&#10;".
 """
 import re
 import sys
@@ -21,7 +22,7 @@ ROW = re.compile(r'   <Row>\n    <Cell><Data ss:Type="String">(.*?)</Data></Cell
 def row(key, text):
     return ('   <Row>\n'
             f'    <Cell><Data ss:Type="String">{escape(key)}</Data></Cell>\n'
-            f'    <Cell><Data ss:Type="String">{escape(text)}</Data></Cell>\n'
+            f'    <Cell><Data ss:Type="String">{escape(text, {chr(10): "&#10;"})}</Data></Cell>\n'
             '   </Row>\n')
 
 
@@ -42,6 +43,27 @@ def set_texts(sheet, pairs):
     return recount(sheet)
 
 
+CONFLICT = re.compile(r'<<<<<<< [^\n]*\n(.*?)=======\n(.*?)>>>>>>> [^\n]*\n', re.S)
+
+
+def resolve(sheet):
+    """Keeps both sides of every conflict (ours first); a key on both sides keeps our row."""
+    sheet = CONFLICT.sub(lambda m: m.group(1) + m.group(2), sheet)
+    seen, out, last = set(), [], 0
+    for m in ROW.finditer(sheet):
+        out.append(sheet[last:m.start()])
+        if m.group(1) not in seen:
+            seen.add(m.group(1))
+            out.append(m.group(0))
+        last = m.end()
+    out.append(sheet[last:])
+    sheet = "".join(out)
+    counts = re.findall(r'^.*ss:ExpandedRowCount.*\n', sheet, re.M)
+    for extra in counts[1:]:
+        sheet = sheet.replace(extra, "", 1)
+    return recount(sheet)
+
+
 def main(argv):
     if len(argv) < 2 or argv[1] in ("-h", "--help"):
         print(__doc__.strip())
@@ -50,6 +72,8 @@ def main(argv):
     command, args = argv[1], argv[2:]
     if command == "set" and args and len(args) % 2 == 0:
         STRINGS.write_text(set_texts(sheet, zip(args[::2], args[1::2])), encoding="utf-8")
+    elif command == "resolve" and not args:
+        STRINGS.write_text(resolve(sheet), encoding="utf-8")
     elif command == "count" and not args:
         STRINGS.write_text(recount(sheet), encoding="utf-8")
     elif command == "get" and len(args) == 1:

@@ -228,6 +228,31 @@ TEST_F(WindowManagerTest, TheQueueShowsOneWindowAfterAnother) {
     EXPECT_EQ(manager.Queue().size(), 1u);
 }
 
+// The queue holds windows, not names: a later window of the same name is the one that
+// shows, and a window taken out while it waits never comes up.
+TEST_F(WindowManagerTest, TheQueueShowsTheWindowsItHoldsAndLetsAWaitingOneGo) {
+    Add("a");
+    Add("twin");
+    RecordingWindow* second = Add("twin");
+    RecordingWindow* c = Add("c");
+    manager.Enqueue("a");
+    manager.Enqueue(second);
+    manager.Enqueue(c);
+    EXPECT_FALSE(manager.Unqueue(manager.FindWindow("a"))) << "the front one is on screen";
+    EXPECT_FALSE(manager.Unqueue(manager.FindWindow("twin"))) << "it never waited";
+    Frames(1);
+    manager.FindActiveWindow("a")->Hide(false);
+    Frames(1);
+    ASSERT_EQ(manager.ActiveWindows().size(), 1u);
+    EXPECT_EQ(manager.ActiveWindows()[0], second);
+    EXPECT_TRUE(manager.Unqueue(c));
+    EXPECT_FALSE(manager.Unqueue(c));
+    second->Hide(false);
+    Frames(2);
+    EXPECT_TRUE(Stack().empty());
+    EXPECT_TRUE(manager.Queue().empty());
+}
+
 TEST_F(WindowManagerTest, DeactivationWaitsForTheTransition) {
     RecordingWindow* a = Add("a", "_typeOpen=\"SH_FADE\" _timeShow=\"0.3\"");
     manager.DeactivateWindow("a");  // not activated: nothing

@@ -1,133 +1,94 @@
-// Headless frames of the options, the credits, the help (its first window and every page of
-// the others) and the side bar, from the shipped files, over a pack's background as the player
-// sees them (test-output/menu_*.png); every text fits its panel.
+// Headless frames of the title screen (with and without a profile) and the profiles window
+// (three profiles, one Cyrillic, one with "%s" in its name) from the shipped files, written
+// under test-output/.
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 
-#include "engine/graphics/G_SPRITE.h"
-#include "engine/gui/ZCPagesItem.h"
-#include "engine/gui/ZCWindowManager.h"
-#include "engine/gui/ZC_GUI_WLABEL.h"
-#include "game/screens/gcWindow_Help.h"
-#include "tests/game/screens/ScreenFixtures.h"
+#include "engine/gui/ZC_GUI_LISTBOX.h"
+#include "game/screens/gcWindow_Players.h"
+#include "game/screens/gcWindow_TitleTop.h"
+#include "tests/game/screens/ShippedGame.h"
 #include "tests/support/GlTestFixture.h"
 #include "tests/support/ShippedArt.h"
 
 namespace {
 
-using screen_testing::ShippedScreens;
-
-constexpr uint32_t kPaper = 0xfffbf6ea;
-
-// The widest line of a label's text in its font.
-uint32_t WidestLine(const ZAR::ZC_GUI_WLABEL& label) {
-    std::wstringstream lines(label.Text());
-    uint32_t widest = 0;
-    for (std::wstring line; std::getline(lines, line);)
-        widest = std::max(widest, label.font.MeasureLine(line));
-    return widest;
-}
-
-// Every label below the widget, checked against a width: a text (not its key) that fits.
-void ExpectLabelsFit(ZAR::ZC_GUI_OBJECT* widget, float width) {
-    if (auto* label = dynamic_cast<ZAR::ZC_GUI_WLABEL*>(widget)) {
-        EXPECT_EQ(label->Text().find(L"_txt_"), std::wstring::npos) << "a key: label " << label->Id();
-        EXPECT_LT(static_cast<float>(WidestLine(*label)), width) << "label " << label->Id();
-    }
-    for (ZAR::ZC_GUI_OBJECT* child : widget->Children()) ExpectLabelsFit(child, width);
-}
+constexpr uint32_t kInk = 0xFF2E3A59u;
+constexpr uint32_t kTeal = 0xFF2FA39Au;
+constexpr uint32_t kTealDark = 0xFF1F7A73u;
+constexpr uint32_t kPaper = 0xFFFBF6EAu;
 
 class MenuScreensGlTest : public testkit::GlTestFixture {
 protected:
     void SetUp() override {
         GlTestFixture::SetUp();
-        screens = std::make_unique<ShippedScreens>(std::vector<std::string>{
-            "fade_transition.xml", "options.xml", "credits.xml", "help.xml", "help_solving.xml",
-            "help_gameplay.xml", "help_tips.xml", "sidebar.xml"});
-        backdrop = std::make_unique<ZAR::G_SPRITE>("bg_pack_02.png");
-        backdrop->SetHotSpot(0.0f, 0.0f, 0);
-        backdrop->AcquireTexture();
-        gcPlayer* anna = screens->AddPlayer(L"Anna");
-        anna->soundVolume = 0.8f;
-        anna->musicVolume = 0.45f;
+        shipped = std::make_unique<screen_testing::ShippedGame>();
     }
     void TearDown() override {
-        backdrop.reset();
-        screens.reset();
+        shipped.reset();
         GlTestFixture::TearDown();
     }
-    void Show(const std::string& name) {
-        screens->Windows().Show(name, false);
-        screens->Frames(12);
-    }
-    void Hide(const std::string& name) {
-        screens->Window(name)->Hide(true);
-        screens->Frames(2);
-    }
-    testkit::FrameImage Draw(const std::string& name) {
+    testkit::FrameImage Capture(const std::string& name) {
         BeginFrame(0xff444444);
-        backdrop->Draw();
-        screens->Windows().Render();
-        testkit::FrameImage frame = CaptureFrame("menu_" + name);
-        EndFrame();
-        return frame;
+        shipped->Windows().Render();
+        return CaptureFrame(name);
+    }
+    void ShowTitle() {
+        shipped->Windows().Show("Title");
+        shipped->Frames(6);
     }
 
-    std::unique_ptr<ShippedScreens> screens;
-    std::unique_ptr<ZAR::G_SPRITE> backdrop;
-    testkit::InputScope input;
+    std::unique_ptr<screen_testing::ShippedGame> shipped;
 };
 
 }  // namespace
 
-TEST_F(MenuScreensGlTest, TheOptionsAndTheCredits) {
-    Show("Options");
-    ExpectLabelsFit(screens->Window("Options")->Root(), 560.0f);
-    testkit::FrameImage frame = Draw("options");
-    EXPECT_LE(testkit::ColourDistance(frame.Argb(700, 400), kPaper), 16) << "the panel";
-    EXPECT_GT(testkit::CountNear(frame, 440, 220, 760, 250, 0xff2fa39a, 30), 200)
-        << "the sound track filled most of its way";
-
-    Show("Credits");
-    ExpectLabelsFit(screens->Window("Credits")->Root(), 560.0f);
-    frame = Draw("credits");
-    EXPECT_LE(testkit::ColourDistance(frame.Argb(512, 384), kPaper), 16);
+TEST_F(MenuScreensGlTest, TheTitleWithoutAProfile) {
+    ShowTitle();
+    const testkit::FrameImage frame = Capture("menu_title_no_profile");
+    // The greeting on the bar's card at the top, the three teal buttons under the logo.
+    EXPECT_GT(testkit::CountNear(frame, 300, 30, 724, 64, kInk, 40), 150);
+    EXPECT_GT(testkit::CountNear(frame, 400, 390, 624, 620, kTeal, 30), 20000);
+    EndFrame();
 }
 
-TEST_F(MenuScreensGlTest, TheHelpAndEveryPage) {
-    Show("Help");
-    ExpectLabelsFit(screens->Window("Help")->Root(), 520.0f);
-    Draw("help");
-    Hide("Help");
-
-    for (const char* name : {"Help_Solving", "Help_Gameplay", "Help_TipsTricks"}) {
-        SCOPED_TRACE(name);
-        auto* help = screens->Window<gcWindow_HelpEx>(name);
-        ASSERT_NE(help, nullptr);
-        Show(name);
-        ExpectLabelsFit(help->Root(), 760.0f);
-        for (int32_t page = 0; page < help->Pages().PageCount(); ++page) {
-            SCOPED_TRACE(page);
-            help->Pages().Slide().GoToPage(page);
-            screens->Frames(12);
-            ASSERT_EQ(help->Pages().CurrentPage(), page);
-            ExpectLabelsFit(help->Pages().Items()[static_cast<size_t>(page)]->Root(), 720.0f);
-            const testkit::FrameImage frame =
-                Draw(std::string(name) + "_" + std::to_string(page + 1));
-            EXPECT_GT(testkit::CountNear(frame, 112, 100, 912, 700, kPaper, 8), 200000)
-                << "the panel and the page";
-        }
-        Hide(name);
-    }
+TEST_F(MenuScreensGlTest, TheTitleGreetsTheProfileAndHighlightsTheChangeLine) {
+    shipped->AddProfiles({L"Борис"});
+    ShowTitle();
+    shipped->MoveTo(512, 80);
+    ASSERT_EQ(shipped->Window<gcWindow_TitleTop>("Title_Top")->CurrentColor(), kTealDark);
+    const testkit::FrameImage frame = Capture("menu_title_profile");
+    EXPECT_GT(testkit::CountNear(frame, 400, 66, 624, 96, kTealDark, 30), 100);
+    EndFrame();
 }
 
-TEST_F(MenuScreensGlTest, TheSideBarBesideAScreen) {
-    Show("Sidebar");
-    ExpectLabelsFit(screens->Window("Sidebar")->Root(), 104.0f);
-    const testkit::FrameImage frame = Draw("sidebar");
-    EXPECT_LE(testkit::ColourDistance(frame.Argb(64, 50), kPaper), 16) << "the bar's paper";
-    EXPECT_GT(testkit::CountNear(frame, 36, 60, 92, 740, 0xff2fa39a, 30), 5000) << "its buttons";
+TEST_F(MenuScreensGlTest, TheProfilesWithThreeNames) {
+    shipped->AddProfiles({L"Ann", L"Борис", L"50%s"});
+    shipped->Players().SelectPlayer(L"Борис");
+    ShowTitle();
+    shipped->Windows().Show("Players");
+    shipped->Frames(6);
+    auto* players = shipped->Window<gcWindow_Players>("Players");
+    ASSERT_EQ(players->List()->Rows().size(), 3u);
+    const testkit::FrameImage frame = Capture("menu_players");
+    EXPECT_GT(testkit::CountNear(frame, 352, 200, 672, 380, kPaper, 20), 10000);
+    EndFrame();
+
+    // The question about "50%s" shows the name as it stands.
+    players->List()->SelectText(L"50%s");
+    shipped->Click("Players", gcWindow_Players::kDeleteId);
+    shipped->Frames(6);
+    const testkit::FrameImage question = Capture("menu_players_delete");
+    EXPECT_GT(testkit::CountNear(question, 440, 366, 584, 400, kTealDark, 30), 150);
+    EndFrame();
+}
+
+TEST_F(MenuScreensGlTest, TheNameDialogOverTheTitle) {
+    ShowTitle();
+    shipped->Click("Title", 1);
+    shipped->Frames(6);
+    Capture("menu_title_name_dialog");
+    EndFrame();
 }
