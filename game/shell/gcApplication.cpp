@@ -62,24 +62,23 @@ void PlayItemSound(void* application, const std::string& sound) {
 
 namespace {
 
-gcApplication* g_LastMade = nullptr;
+// The application that started last, until it shuts down or goes.
+gcApplication* g_Started = nullptr;
 
 }  // namespace
 
 gcApplication& gcApplication::Instance() {
-    if (g_LastMade) return *g_LastMade;
+    if (g_Started) return *g_Started;
     static gcApplication application;
     return application;
 }
 
 gcApplication::gcApplication() : runtime_(std::make_unique<gcRuntime>()) {
     runtime_->windowManager.itemSound = {this, &PlayItemSound};
-    madeBefore_ = g_LastMade;
-    g_LastMade = this;
 }
 
 gcApplication::~gcApplication() {
-    if (g_LastMade == this) g_LastMade = madeBefore_;
+    if (g_Started == this) g_Started = nullptr;
 }
 
 bool gcApplication::Startup() {
@@ -87,6 +86,7 @@ bool gcApplication::Startup() {
         std::cerr << "The game cannot start: no resource repository, or it was shut down\n";
         return false;
     }
+    g_Started = this;
     if (ZAR::g_Settings) ZAR::g_Settings->keepAspect = true;
     ZAR::g_Repository->MountRepository("");
     ZAR::g_Repository->MountRepository("data");
@@ -213,6 +213,7 @@ void gcApplication::Shutdown() {
         ZAR::g_Repository->CollectResourceGarbage();
     }
     runtime_.reset();
+    if (g_Started == this) g_Started = nullptr;
 }
 
 std::string gcApplication::GetSettingsFolder() const {
@@ -255,16 +256,11 @@ void gcApplication::ApplyDisplayMode() {
     ZAR::RunOnMainThread([this] { ApplyDisplayModeNow(); });
 }
 
-bool gcApplication::IsDesktopBelowGameSize() {
-    int width = 0, height = 0;
-    DesktopSize(width, height);
-    return width > 0 && height > 0 && (width < kGameWidth || height < kGameHeight);
-}
-
 void gcApplication::ApplyDisplayModeNow() {
     int width = 0, height = 0;
     DesktopSize(width, height);
-    if (IsDesktopBelowGameSize()) options_.SetBool("fullscreen", true);
+    if (width > 0 && height > 0 && (width < kGameWidth || height < kGameHeight))
+        options_.SetBool("fullscreen", true);
     if (ZAR::g_Settings) ZAR::EngineSetDisplayMode(options_.GetBool("fullscreen"));
     // Window placements are computed in the game area itself (1024 by 768), whatever the mode.
     layout_ = EdgeLayoutFor(width, height);

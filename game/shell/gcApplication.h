@@ -25,8 +25,8 @@ public:
     static constexpr const char* kEditionsResource = "data/share/main/other editions.xml";
     static constexpr const char* kEdgeSpritesResource = "data data.xml";
 
-    // The live application made last (a test's own, while it lives); otherwise the process's
-    // own, built on first use.
+    // The application that started last and has not shut down; without one, the one built
+    // on first use. The screens reach the game through it.
     static gcApplication& Instance();
 
     // Empty maps and a new runtime.
@@ -54,8 +54,6 @@ public:
     // on stderr says why; false then.
     bool CheckSettingsFolder();
 
-    // Whether the desktop is known and smaller than the game's 1024 by 768.
-    static bool IsDesktopBelowGameSize();
     // Full screen on a desktop smaller than the game, the mode applied, the edge layout chosen.
     // Off the main thread the whole of it waits for the main thread's next frame.
     void ApplyDisplayMode();
@@ -109,5 +107,4 @@ private:
     EdgeLayout layout_ = EdgeLayout::kNone;
     std::vector<std::string> dataFolders_;
     bool settingsProblemReported_ = false;
-    gcApplication* madeBefore_ = nullptr;  // the live one before this, for Instance
 };

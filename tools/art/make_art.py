@@ -24,8 +24,10 @@ from artgen import board  # noqa: E402
 from artgen import controls  # noqa: E402
 from artgen import gui  # noqa: E402
 from artgen import inputs  # noqa: E402
+from artgen import helppages  # noqa: E402
 from artgen import menus  # noqa: E402
 from artgen import progress  # noqa: E402
+from artgen import results  # noqa: E402
 from artgen import scenes  # noqa: E402
 from artgen import screens  # noqa: E402
 from artgen import tutorial  # noqa: E402
@@ -185,6 +187,15 @@ def manifest():
             "down x3, thumb x3, top cap, body, bottom cap", (12, 1), 12,
             joins={6: "tb", 7: "tb", 8: "tb", 9: "b", 10: "tb", 11: "t"}),
     ]
+
+    arts += [
+        Art(f"{g}/result_stars_{n}.png", lambda n=n: results.result_stars(n),
+            f"result window \"star_image_{n}\": three star slots, {n} of them glowing where the "
+            "window's stars pop in")
+        for n in (1, 2, 3)
+    ]
+    arts.append(Art(f"{g}/icon_heart.png", results.heart_button,
+                    "BUTTON5: round coral heart button (the lives bar)", (5, 1), 5))
 
     arts += [
         Art(f"{g}/window_shade.png", windows.shade,
@@ -389,8 +400,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="verify the committed PNGs only")
     args = parser.parse_args()
-    arts = (manifest() + progress.arts(Art, MAIN) + controls.arts(Art, MAIN)
-            + menus.arts(Art, MAIN))
+    arts = (manifest() + progress.arts(Art, MAIN) + controls.arts(Art, MAIN) +
+            menus.arts(Art, MAIN) + helppages.arts(Art, MAIN))
     paths = [a.path for a in arts]
     if len(set(os.path.basename(p) for p in paths)) != len(paths):
         raise SystemExit("two art files share a name")
@@ -408,7 +419,7 @@ def main():
     else:
         remove_stale(arts)
         write_descriptions({a.path: a for a in arts})
-        menus.write_pages(RESOURCES, MAIN)
+        helppages.write_pages(RESOURCES, MAIN)
         FRAMES.write_text(frames_text(arts))
         update_doc(arts, sizes)
     total = sum((RESOURCES / p).stat().st_size for p in paths)

@@ -1,6 +1,5 @@
-// The rows of the options, side bar and help windows in the making of windows by "_type": the
-// engine's factory for the extended help, the game's creator for the others, which makes no
-// window without a "_name".
+// The screens' rows in the making of windows by "_type": the engine's factory for some, the
+// game's creator for the others, which makes no window without a "_name".
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,8 +9,12 @@
 #include "engine/gui/ZCWindowFactory.h"
 #include "engine/gui/ZCWindowManager.h"
 #include "game/screens/gcWindow_Help.h"
+#include "game/screens/gcWindow_Level.h"
 #include "game/screens/gcWindow_Options.h"
+#include "game/screens/gcWindow_Pack.h"
+#include "game/screens/gcWindow_PackTutorial.h"
 #include "game/screens/gcWindow_Sidebar.h"
+#include "game/screens/gcWindow_Trophy.h"
 #include "game/shell/WindowTypes.h"
 
 namespace {
@@ -43,6 +46,10 @@ TEST(ScreenTypesTest, EachScreenIsMadeByItsPathAndTheCreatorNeedsAName) {
         {"WindowSidebar", false, [](ZAR::ZCWindow* w) { return dynamic_cast<gcWindow_Sidebar*>(w); }},
         {"GG_WINDOW_HELP", false, [](ZAR::ZCWindow* w) { return dynamic_cast<gcWindow_Help*>(w); }},
         {"TWindow_HelpEx", true, [](ZAR::ZCWindow* w) { return dynamic_cast<gcWindow_HelpEx*>(w); }},
+        {"TWindow_Pack", true, [](ZAR::ZCWindow* w) { return dynamic_cast<gcWindow_Pack*>(w); }},
+        {"TWindow_PackTutorial", true, [](ZAR::ZCWindow* w) { return dynamic_cast<gcWindow_PackTutorial*>(w); }},
+        {"GG_WINDOW_LEVEL", false, [](ZAR::ZCWindow* w) { return dynamic_cast<gcWindow_Level*>(w); }},
+        {"GG_WINDOW_TROPHY", false, [](ZAR::ZCWindow* w) { return dynamic_cast<gcWindow_Trophy*>(w); }},
     };
     for (const auto& row : kRows) {
         SCOPED_TRACE(row.type);

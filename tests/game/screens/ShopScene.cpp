@@ -82,7 +82,12 @@ void ShopScene::CloseShop() {
 }
 
 bool ShopScene::StartLevel(const std::string& name) {
-    return game->StartLevel(name) && game->Gameplay().IsRunning();
+    if (!game->StartLevel(name)) return false;
+    // The level waits behind its intro until the intro goes.
+    Run(40);
+    if (ZAR::ZCWindow* intro = Runtime().windowManager.FindActiveWindow("GP_Start")) intro->Hide(true);
+    Run(40);
+    return game->Gameplay().IsRunning();
 }
 
 void ShopScene::MakeError() {

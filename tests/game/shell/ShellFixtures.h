@@ -113,11 +113,7 @@ void UseRecordingWrappers(ZCAdWrapperRegistry& registry, std::vector<std::string
 // A settings map that names a network.
 ZAR::ZCPropertyMap NetworkSettings(const std::string& name);
 
-// The engine's settings record (made when there is none), windowed, with a desktop size.
-struct EngineSettingsScope {
-    EngineSettingsScope(int desktopWidth = 1280, int desktopHeight = 1024);
-    void SetDesktop(int width, int height);
-};
+using testkit::EngineSettingsScope;
 
 // An application over a temporary Resources folder of its own: the engine's settings, a
 // recording device and a repository, fatal load errors that throw, XDG_DATA_HOME at a
