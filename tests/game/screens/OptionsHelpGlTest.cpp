@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "engine/graphics/G_SPRITE.h"
 #include "engine/gui/ZCPagesItem.h"
@@ -126,8 +127,13 @@ TEST_F(OptionsHelpGlTest, TheHelpAndEveryPage) {
 
 TEST_F(OptionsHelpGlTest, TheSideBarBesideAScreen) {
     Show("Sidebar");
-    ExpectLabelsFit(screens->Window("Sidebar")->Root(), 104.0f);
+    // The captions inside the 106-pixel panel, 8 pixels clear of its edges.
+    ExpectLabelsFit(screens->Window("Sidebar")->Root(), 90.0f);
     const testkit::FrameImage frame = Draw("sidebar");
-    EXPECT_LE(testkit::ColourDistance(frame.Argb(64, 50), kPaper), 16) << "the bar's paper";
-    EXPECT_GT(testkit::CountNear(frame, 36, 60, 92, 740, 0xff2fa39a, 30), 5000) << "its buttons";
+    // Below the menu bars (they end at y 79), from y 90 to 754 and x 14 to 120.
+    EXPECT_LE(testkit::ColourDistance(frame.Argb(67, 100), kPaper), 16) << "the bar's paper";
+    EXPECT_LE(testkit::ColourDistance(frame.Argb(67, 744), kPaper), 16) << "the bar's paper";
+    for (const auto& [x, y] : {std::pair{67, 84}, {67, 760}, {8, 400}, {126, 400}})
+        EXPECT_GT(testkit::ColourDistance(frame.Argb(x, y), kPaper), 16) << x << " " << y;
+    EXPECT_GT(testkit::CountNear(frame, 39, 118, 95, 704, 0xff2fa39a, 30), 5000) << "its buttons";
 }
