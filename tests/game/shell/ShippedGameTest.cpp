@@ -106,7 +106,9 @@ TEST_F(ShippedGame, LoadsEverythingAndMakesEveryWindowOfTheSceneList) {
     EXPECT_NE(game->Cursor().sprite, nullptr);
     EXPECT_TRUE(game->Cursor().sprite->HasRealTexture()) << "prepared for the title screen";
     EXPECT_EQ(game->PlayerTemplate().GetItemCount("life"), 5);
-    EXPECT_EQ(tutorial.log, (std::vector<std::string>{"build _desktop"}));
+    EXPECT_EQ(tutorial.log, (std::vector<std::string>{"connect", "build _desktop"}));
+    EXPECT_EQ(tutorial.hub, &runtime().eventHub);
+    EXPECT_TRUE(tutorial.game.startLevel);
     EXPECT_EQ(complaints, "");
 
     // No profile yet: the game draws its cursor and the system one is hidden, applied on the
