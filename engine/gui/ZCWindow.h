@@ -159,6 +159,8 @@ public:
     ZS_GUI_EVENT* LastEvent() const { return lastEvent_; }
     const ZC_BOT_LIST& Transitions() const { return transitions_; }
     const ZC_BOT_LIST& Scripts() const { return scripts_; }
+    // For a window that starts bots of its own during its show; StartBotScripts empties it.
+    ZC_BOT_LIST& Scripts() { return scripts_; }
     float SecondAccumulator() const { return secondAccumulator_; }
 
     ZCWindowManager* manager = nullptr;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// The numbered events of the event hub that the level fires and listens to.
+// The numbered events of the event hub that the level and the windows over it fire and hear.
 namespace GEGame {
 
 enum Event : int32_t {
@@ -27,9 +27,9 @@ enum Event : int32_t {
     kOpenUndone = 22,
     kHintStarted = 23,  // no payload
     kHintApplied = 24,  // queued
-    kShopOpening = 25,  // no payload
-    kShopOpened = 26,   // queued
-    kShopClosed = 27,   // queued
+    kShopOpening = 25,  // the shop begins to show
+    kShopOpened = 26,   // queued: the shop is shown
+    kShopClosed = 27,   // queued: the shop closed during a level
 };
 
 }  // namespace GEGame

@@ -39,6 +39,12 @@ bool gcHealth::RefillOne() {
     return true;
 }
 
+void gcHealth::RefillAll() {
+    if (count < Maximum()) count = Maximum();
+    lossQueue.clear();
+    Update();
+}
+
 void gcHealth::Update() {
     // A loop rather than the refill's own update, so a long absence costs no deep recursion.
     while (true) {

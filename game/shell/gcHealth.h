@@ -19,6 +19,8 @@ public:
     // that is due comes back and the countdown measures to the next one; with no loss left
     // queued nothing is refilling (buying a higher maximum gives no lives by itself).
     void Update();
+    // Every life back at once: the maximum, no loss queued, nothing refilling.
+    void RefillAll();
 
     // The owner's count of the store item "life"; 0 without an owner.
     int32_t Maximum() const;

@@ -20,6 +20,8 @@ class gcGame;
 class gcRuntime {
 public:
     gcRuntime() = default;
+    // The windows go first: screens listen to the event hub, which is made after them.
+    ~gcRuntime() { windowManager.DestroyAllWindows(); }
     gcRuntime(const gcRuntime&) = delete;
     gcRuntime& operator=(const gcRuntime&) = delete;
 

@@ -25,6 +25,7 @@ from artgen import controls  # noqa: E402
 from artgen import gui  # noqa: E402
 from artgen import inputs  # noqa: E402
 from artgen import progress  # noqa: E402
+from artgen import results  # noqa: E402
 from artgen import scenes  # noqa: E402
 from artgen import screens  # noqa: E402
 from artgen import tutorial  # noqa: E402
@@ -184,6 +185,15 @@ def manifest():
             "down x3, thumb x3, top cap, body, bottom cap", (12, 1), 12,
             joins={6: "tb", 7: "tb", 8: "tb", 9: "b", 10: "tb", 11: "t"}),
     ]
+
+    arts += [
+        Art(f"{g}/result_stars_{n}.png", lambda n=n: results.result_stars(n),
+            f"result window \"star_image_{n}\": three star slots, {n} of them glowing where the "
+            "window's stars pop in")
+        for n in (1, 2, 3)
+    ]
+    arts.append(Art(f"{g}/icon_heart.png", results.heart_button,
+                    "BUTTON5: round coral heart button (the lives bar)", (5, 1), 5))
 
     arts += [
         Art(f"{g}/window_shade.png", windows.shade,

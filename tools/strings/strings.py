@@ -4,12 +4,13 @@
   strings.py set KEY TEXT [KEY TEXT ...]   add rows, or change the text of existing keys
   strings.py count                         recount ss:ExpandedRowCount (after a merge)
   strings.py get KEY                       print a key's text
-  strings.py resolve                       settle a merge: both sides' rows, then recount
+  strings.py resolve                       settle a conflicted merge, key by key
 
 The file stays spreadsheet XML as a spreadsheet program saves it: rows of two string cells,
-the declared row count equal to the rows.
+the declared row count equal to the rows, a line break in a text written as "&#10;".
 """
 import re
+import subprocess
 import sys
 from pathlib import Path
 from xml.sax.saxutils import escape
@@ -22,7 +23,7 @@ ROW = re.compile(r'   <Row>\n    <Cell><Data ss:Type="String">(.*?)</Data></Cell
 def row(key, text):
     return ('   <Row>\n'
             f'    <Cell><Data ss:Type="String">{escape(key)}</Data></Cell>\n'
-            f'    <Cell><Data ss:Type="String">{escape(text)}</Data></Cell>\n'
+            f'    <Cell><Data ss:Type="String">{escape(text, {chr(10): "&#10;"})}</Data></Cell>\n'
             '   </Row>\n')
 
 
@@ -43,25 +44,37 @@ def set_texts(sheet, pairs):
     return recount(sheet)
 
 
-CONFLICT = re.compile(r'<<<<<<< [^\n]*\n(.*?)=======\n(.*?)>>>>>>> [^\n]*\n', re.S)
+def stage(number):
+    """The string table as one side of an unmerged merge holds it (2 ours, 3 theirs)."""
+    path = STRINGS.relative_to(STRINGS.parents[3]).as_posix()
+    return subprocess.run(["git", "show", f":{number}:{path}"], cwd=STRINGS.parents[3],
+                          check=True, capture_output=True, text=True).stdout
 
 
-def resolve(sheet):
-    """Keeps both sides of every conflict (ours first); a key on both sides keeps our row."""
-    sheet = CONFLICT.sub(lambda m: m.group(1) + m.group(2), sheet)
-    seen, out, last = set(), [], 0
-    for m in ROW.finditer(sheet):
-        out.append(sheet[last:m.start()])
-        if m.group(1) not in seen:
-            seen.add(m.group(1))
-            out.append(m.group(0))
+def resolve(base, ours, theirs):
+    """A three-way merge by key: a text only they changed takes theirs, their new keys follow
+    ours in their order, a key one side deleted stays deleted; then recounted.
+
+    Whole rows are merged, never the conflict's hunks, which can split a row."""
+    def texts(sheet):
+        return {m.group(1): m.group(2) for m in ROW.finditer(sheet)}
+    was, mine, new = texts(base), texts(ours), texts(theirs)
+    out, last = [], 0
+    for m in ROW.finditer(ours):
+        key, text = m.group(1), m.group(2)
+        out.append(ours[last:m.start()])
         last = m.end()
-    out.append(sheet[last:])
+        if key in was and key not in new:
+            continue
+        if key in new and text == was.get(key):
+            text = new[key]
+        out.append(m.group(0).replace(f">{m.group(2)}<", f">{text}<"))
+    out.append(ours[last:])
     sheet = "".join(out)
-    counts = re.findall(r'^.*ss:ExpandedRowCount.*\n', sheet, re.M)
-    for extra in counts[1:]:
-        sheet = sheet.replace(extra, "", 1)
-    return recount(sheet)
+    extra = "".join(m.group(0) for m in ROW.finditer(theirs)
+                    if m.group(1) not in mine and m.group(1) not in was)
+    end = sheet.index('  </Table>')
+    return recount(sheet[:end] + extra + sheet[end:])
 
 
 def main(argv):
@@ -73,7 +86,7 @@ def main(argv):
     if command == "set" and args and len(args) % 2 == 0:
         STRINGS.write_text(set_texts(sheet, zip(args[::2], args[1::2])), encoding="utf-8")
     elif command == "resolve" and not args:
-        STRINGS.write_text(resolve(sheet), encoding="utf-8")
+        STRINGS.write_text(resolve(stage(1), stage(2), stage(3)), encoding="utf-8")
     elif command == "count" and not args:
         STRINGS.write_text(recount(sheet), encoding="utf-8")
     elif command == "get" and len(args) == 1:

@@ -88,6 +88,7 @@ TEST_F(ShippedWindowsTest, EveryLabelIsAKeyOfTheStrings) {
         ASSERT_TRUE(document.load_file(entry.path().c_str())) << entry.path();
         for (const pugi::xpath_node& label : document.select_nodes("//WLABEL")) {
             const std::string key = label.node().attribute("TEXT").value();
+            if (key.empty()) continue;  // filled by its window (a number, a price)
             EXPECT_NE(shipped->strings.Lookup(key), key) << entry.path().filename() << ": " << key;
             ++labels;
         }

@@ -120,9 +120,9 @@ TEST_F(LevelWindowsTest, TheControlsReachWindowsByName) {
     Run(30);
     EXPECT_EQ(shipped.manager.FindActiveWindow("GP_FeedBack_Reset"), nullptr);
 
-    EXPECT_FALSE(services.ShowWindow("Shop"));
-    EXPECT_FALSE(services.SetShowEndObserver("Shop", {}));
-    services.HideWindow("Shop");
+    EXPECT_FALSE(services.ShowWindow("No_Such_Window"));
+    EXPECT_FALSE(services.SetShowEndObserver("No_Such_Window", {}));
+    services.HideWindow("No_Such_Window");
     services.PlaySound("hint");  // no sound library: nothing
     WindowControlServices none(nullptr, nullptr);
     EXPECT_FALSE(none.ShowWindow("GP_FeedBack_Reset"));

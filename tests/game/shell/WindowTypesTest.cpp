@@ -49,7 +49,7 @@ TEST(WindowTypesTest, TheTableMakesItsTypesByExactNameAndNeedsAName) {
              R"(<window _name="Fade"/>)",                          // no type
              R"(<window _type="g_window_simple" _name="Fade"/>)",  // another case
              R"(<window _type="G_WINDOW_CONFIRM" _name="Ask"/>)",  // the factory's, not a row
-             R"(<window _type="GG_WINDOW_SHOP" _name="Shop"/>)",   // no row yet
+             R"(<window _type="GG_WINDOW_NONE" _name="None"/>)",   // no such row
          })
         EXPECT_EQ(Create(refused), nullptr) << refused;
     EXPECT_TRUE(IsWindowTypeRegistered("TEST_SCREEN"));
