@@ -28,7 +28,9 @@ bool OpenStartupDocument(const std::string& relative) {
     if (!IsPathInsideFolder(relative)) return Refuse(relative, "it lies outside the game's folder");
     std::string inside = relative;
     ReplaceBackslashes(inside);
-    const std::string path = GetPaths().root + inside;
+    // The handler gets the path as it was checked: normalised.
+    const std::string path =
+        GetPaths().root + std::filesystem::path(inside).lexically_normal().generic_string();
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return Refuse(relative, "no such file");
     const bool opened = Opener() ? Opener()(path) : PlatformOpenDocument(path);

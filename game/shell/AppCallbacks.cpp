@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Instances.h"
@@ -59,11 +60,11 @@ struct SlotEntry {
     ZAR::CallbackFunction function;
 };
 constexpr SlotEntry kSlots[] = {
-    {ZAR::kSlotUpdate, &AppUpdate},          {ZAR::kSlotRender, &AppRender},
-    {ZAR::kSlotInit, &AppInit},              {ZAR::kSlotKeyDown, &AppMouseDown},
-    {ZAR::kSlotKeyUp, &AppMouseUp},          {ZAR::kSlotPointerMoved, &AppMouseMove},
-    {ZAR::kSlotLoopEnd, &AppExit},           {ZAR::kSlotClose, &AppCloseRequest},
-    {ZAR::kSlotFocusLost, &AppFocusLost},    {ZAR::kSlotFocusGained, &AppFocusGained},
+    {ZAR::kSlotUpdate, &AppUpdate},       {ZAR::kSlotRender, &AppRender},
+    {ZAR::kSlotInit, &AppInit},           {ZAR::kSlotKeyDown, &AppMouseDown},
+    {ZAR::kSlotKeyUp, &AppMouseUp},       {ZAR::kSlotPointerMoved, &AppMouseMove},
+    {ZAR::kSlotLoopEnd, &AppExit},        {ZAR::kSlotClose, &AppCloseRequest},
+    {ZAR::kSlotFocusLost, &AppFocusLost}, {ZAR::kSlotFocusGained, &AppFocusGained},
 };
 
 // Each slot's new record replaces the one there (static initialisation's close handler).
@@ -102,8 +103,7 @@ void OpenExitDocuments(const ZAR::ZCPropertyMap& edition) {
 void FinishLoading(AppSession& session) {
     session.loaderResult = ZAR::GetLoaderThreadExitCode(session.loader.get());
     // Only the routine's own success counts; a thread still at work would not be success either.
-    if (session.loaderResult != ZAR::kResultOk && ZAR::g_Settings)
-        ZAR::g_Settings->running = false;
+    if (session.loaderResult != ZAR::kResultOk && ZAR::g_Settings) ZAR::g_Settings->running = false;
     AppPostLoad();
     session.state = APP_RUNNING;
     session.loader->ReleaseTextures();
@@ -133,8 +133,16 @@ void SetWindowTitle(const std::string& title) {
 
 // A level the player is in the middle of: it runs, has not ended, is not solved or paused.
 bool LevelInPlay(const gcGameplay& level) {
-    return level.IsRunning() && !level.IsEnded() && !level.IsPaused() &&
-           level.SolvedRatio() < 1.0f;
+    return level.IsRunning() && !level.IsEnded() && !level.IsPaused() && level.SolvedRatio() < 1.0f;
+}
+
+// Focus changes act only on a running game; otherwise their result: 0 without a game, 1 while
+// loading.
+std::optional<intptr_t> FocusIgnored(const gcGame* game) {
+    if (!game) return 0;
+    if (Session().state == APP_LOADING) return 1;
+    if (Session().state != APP_RUNNING) return 0;
+    return std::nullopt;
 }
 
 // The loader thread may be anywhere in the loading and cannot be stopped: nothing is shut
@@ -149,8 +157,8 @@ bool LevelInPlay(const gcGameplay& level) {
 }  // namespace
 
 intptr_t AppMain(intptr_t) {
-    static const bool globalsReady = (ZAR::EngineGlobalsInit(), true);
-    (void)globalsReady;
+    static ZAR::ZS_ENGINE_SETTINGS* const settings = ZAR::EngineGlobalsInit();
+    ZAR::g_Settings = settings;
     InstallSlots();
     if (ZAR::EngineInit("") < 0) return kAppStartFailed;
     if (ZAR::g_RenderDevice) ZAR::g_RenderDevice->clearColor = kClearColor;
@@ -267,9 +275,7 @@ intptr_t AppCloseRequest(intptr_t) {
 intptr_t AppFocusLost(intptr_t) {
     gcApplication& application = App();
     gcGame* game = application.Game();
-    if (!game) return 0;
-    if (Session().state == APP_LOADING) return 1;
-    if (Session().state != APP_RUNNING) return 0;
+    if (const std::optional<intptr_t> ignored = FocusIgnored(game)) return *ignored;
     if (LevelInPlay(game->Gameplay())) {
         game->ExecuteCommand("gameplay::pause");
         game->Runtime().windowManager.Show(window_names::kPauseMenu, false);
@@ -282,9 +288,7 @@ intptr_t AppFocusLost(intptr_t) {
 intptr_t AppFocusGained(intptr_t) {
     gcApplication& application = App();
     gcGame* game = application.Game();
-    if (!game) return 0;
-    if (Session().state == APP_LOADING) return 1;
-    if (Session().state != APP_RUNNING) return 0;
+    if (const std::optional<intptr_t> ignored = FocusIgnored(game)) return *ignored;
     game->ExecuteCommand("focus_lost::show_ad");
     application.RestoreVolumes();
     if (gcPlayer* player = game->CurrentPlayer()) player->health.Update();

@@ -43,7 +43,7 @@ std::vector<std::string> SceneListWindowNames() {
     return names;
 }
 
-class ShippedGame : public ::testing::Test {
+class ShippedGame : public ::testing::Test, protected ShippedGameScopes {
 protected:
     void SetUp() override {
         ASSERT_TRUE(app.Startup());
@@ -70,12 +70,6 @@ protected:
     gcRuntime& runtime() { return *app.Runtime(); }
     ZAR::ZCWindowManager& windows() { return runtime().windowManager; }
 
-    EngineSettingsScope settings;
-    testkit::RecordingDevice device;
-    testkit::ShippedRepository resources;
-    testkit::FatalLoadErrorsThrow fatalErrors;
-    testkit::TempDir dataHome{"data-home"};
-    testkit::EnvironmentScope xdg{"XDG_DATA_HOME", dataHome.path().string()};
     testkit::RecordingTutorialSteps tutorial;
     std::vector<bool> systemCursor;
     gcApplication app;
