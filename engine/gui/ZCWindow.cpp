@@ -433,7 +433,7 @@ void ZCWindow::AddInputBot(std::unique_ptr<ZC_BASE> bot) {
 void ZCWindow::AddBorrowedInputBot(ZC_BASE* bot) {
     if (!bot) return;
     borrowedInputBots_.push_back(bot);
-    inputBots_.Add(bot);
+    inputBots_.AddBorrowed(bot);
 }
 
 bool ZCWindow::RemoveInputBot(ZC_BASE* bot) {

@@ -60,7 +60,15 @@ void PlayItemSound(void* application, const std::string& sound) {
         runtime->soundLibrary.PlaySound(sound);
 }
 
+namespace {
+
+// The application that started last, until it shuts down or goes.
+gcApplication* g_Started = nullptr;
+
+}  // namespace
+
 gcApplication& gcApplication::Instance() {
+    if (g_Started) return *g_Started;
     static gcApplication application;
     return application;
 }
@@ -69,13 +77,16 @@ gcApplication::gcApplication() : runtime_(std::make_unique<gcRuntime>()) {
     runtime_->windowManager.itemSound = {this, &PlayItemSound};
 }
 
-gcApplication::~gcApplication() = default;
+gcApplication::~gcApplication() {
+    if (g_Started == this) g_Started = nullptr;
+}
 
 bool gcApplication::Startup() {
     if (!ZAR::g_Repository || !runtime_) {
         std::cerr << "The game cannot start: no resource repository, or it was shut down\n";
         return false;
     }
+    g_Started = this;
     if (ZAR::g_Settings) ZAR::g_Settings->keepAspect = true;
     ZAR::g_Repository->MountRepository("");
     ZAR::g_Repository->MountRepository("data");
@@ -210,6 +221,7 @@ void gcApplication::Shutdown() {
         ZAR::g_Repository->CollectResourceGarbage();
     }
     runtime_.reset();
+    if (g_Started == this) g_Started = nullptr;
 }
 
 std::string gcApplication::GetSettingsFolder() const {

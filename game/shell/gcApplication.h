@@ -25,7 +25,8 @@ public:
     static constexpr const char* kEditionsResource = "data/share/main/other editions.xml";
     static constexpr const char* kEdgeSpritesResource = "data data.xml";
 
-    // Built on first use.
+    // The application that started last and has not shut down; without one, the one built
+    // on first use. The screens reach the game through it.
     static gcApplication& Instance();
 
     // Empty maps and a new runtime.

@@ -16,7 +16,7 @@
 class gcGame;
 
 // The managers of the application object. Members are made in this order and destroyed in the
-// reverse one.
+// reverse one, after the windows: the screens hold the packs' grids and listen to the hub.
 class gcRuntime {
 public:
     gcRuntime() = default;

@@ -3,6 +3,8 @@
 #include "engine/core/FatalLoadError.h"
 #include "engine/core/Instances.h"
 #include "engine/core/ZS_ENGINE_CALLBACKS.h"
+#include "engine/core/ZS_ENGINE_SETTINGS.h"
+#include "engine/loop/Engine.h"
 
 namespace testkit {
 
@@ -66,6 +68,34 @@ void InputScope::NextPass() {
 
 void InputScope::MovePointer(int32_t x, int32_t y) {
     state_.MovePointer(x, y);
+}
+
+EngineSettingsScope::EngineSettingsScope(int desktopWidth, int desktopHeight) {
+    if (!ZAR::g_Settings) {
+        // Making the record clears the instances: those already made (a GL test's device)
+        // stay.
+        ZS_INPUT_STATE* input = g_Input;
+        ZC_WINDOW* window = g_Window;
+        ZC_RENDER_DEVICE* device = g_RenderDevice;
+        ZS_FRAME_CLOCK* clock = g_FrameClock;
+        ZC_SOUND_SYSTEM* sound = g_SoundSystem;
+        ZC_RESOURCE_REPOSITORY* repository = g_Repository;
+        EngineGlobalsInit();
+        g_Input = input;
+        g_Window = window;
+        g_RenderDevice = device;
+        g_FrameClock = clock;
+        g_SoundSystem = sound;
+        g_Repository = repository;
+    }
+    ZAR::g_Settings->fullScreen = false;
+    ZAR::g_Settings->keepAspect = false;
+    SetDesktop(desktopWidth, desktopHeight);
+}
+
+void EngineSettingsScope::SetDesktop(int width, int height) {
+    ZAR::g_Settings->desktopWidth = width;
+    ZAR::g_Settings->desktopHeight = height;
 }
 
 }  // namespace testkit

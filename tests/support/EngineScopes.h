@@ -81,4 +81,11 @@ private:
     ZAR::ZS_VECTOR2i* previousPointer_;
 };
 
+// The engine's settings record (made when there is none, keeping the instances already made),
+// windowed, with a desktop size.
+struct EngineSettingsScope {
+    EngineSettingsScope(int desktopWidth = 1280, int desktopHeight = 1024);
+    void SetDesktop(int width, int height);
+};
+
 }  // namespace testkit

@@ -59,9 +59,10 @@ std::unique_ptr<ZAR::ZCWindow> CreateWindowForTesting(const pugi::xml_document& 
 }
 
 ShippedWindows::ShippedWindows() {
-    MountShippedFolders(resources,
-                        {"data/share/main/gui", "data/share/font", "data/share/main/windows",
-                         "data/share/main/other", "data/share/main/loading"});
+    MountShippedFolders(resources, {"data/share/main/gui", "data/share/font",
+                                    "data/share/main/windows", "data/share/main/other",
+                                    "data/share/main/loading", "data/share/main/menus",
+                                    "data/share/main/screens"});
     resources.CopyShipped("data/en/strings.xml");
     language.baseFolder = "data/";
     language.defaultLanguage = language.fallbackLanguage = "en";

@@ -24,6 +24,7 @@ from artgen import board  # noqa: E402
 from artgen import controls  # noqa: E402
 from artgen import gui  # noqa: E402
 from artgen import inputs  # noqa: E402
+from artgen import menus  # noqa: E402
 from artgen import progress  # noqa: E402
 from artgen import results  # noqa: E402
 from artgen import scenes  # noqa: E402
@@ -398,7 +399,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="verify the committed PNGs only")
     args = parser.parse_args()
-    arts = manifest() + progress.arts(Art, MAIN) + controls.arts(Art, MAIN)
+    arts = (manifest() + progress.arts(Art, MAIN) + controls.arts(Art, MAIN) +
+            menus.arts(Art, MAIN))
     paths = [a.path for a in arts]
     if len(set(os.path.basename(p) for p in paths)) != len(paths):
         raise SystemExit("two art files share a name")

@@ -121,7 +121,6 @@ TEST_F(WindowsGlTest, AGridOfLevelsBetweenTwoPages) {
         shipped->resources.CopyShipped(std::string(pack) + "/pages.xml");
         shipped->resources.Mount(pack);
     }
-    testkit::MountShippedFolders(shipped->resources, {"data/share/main/screens"});
 
     ZS_TRANSFORM3 placement;  // the window's, at the screen's centre
     placement.posX = 512.0f;

@@ -94,18 +94,6 @@ ZAR::ZCPropertyMap NetworkSettings(const std::string& name) {
     return settings;
 }
 
-EngineSettingsScope::EngineSettingsScope(int desktopWidth, int desktopHeight) {
-    if (!ZAR::g_Settings) ZAR::EngineGlobalsInit();
-    ZAR::g_Settings->fullScreen = false;
-    ZAR::g_Settings->keepAspect = false;
-    SetDesktop(desktopWidth, desktopHeight);
-}
-
-void EngineSettingsScope::SetDesktop(int width, int height) {
-    ZAR::g_Settings->desktopWidth = width;
-    ZAR::g_Settings->desktopHeight = height;
-}
-
 ApplicationScene::ApplicationScene() = default;
 
 GameScene::GameScene(const std::function<void(ApplicationScene&)>& moreFiles) {

@@ -114,11 +114,7 @@ void UseRecordingWrappers(ZCAdWrapperRegistry& registry, std::vector<std::string
 // A settings map that names a network.
 ZAR::ZCPropertyMap NetworkSettings(const std::string& name);
 
-// The engine's settings record (made when there is none), windowed, with a desktop size.
-struct EngineSettingsScope {
-    EngineSettingsScope(int desktopWidth = 1280, int desktopHeight = 1024);
-    void SetDesktop(int width, int height);
-};
+using testkit::EngineSettingsScope;
 
 // What a game over the project's own Resources stands on: the engine's settings, a recording
 // device, a repository over those Resources, fatal load errors that throw and XDG_DATA_HOME at a

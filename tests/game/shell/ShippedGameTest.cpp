@@ -135,8 +135,11 @@ TEST_F(ShippedGame, TheFirstLevelAsksForTheTutorialFirst) {
     EXPECT_FALSE(game->Gameplay().IsRunning());
 
     // A later level of the pack asks nothing.
+    testkit::FrameDeltaScope delta(1.0f / 60.0f);
+    for (int i = 0; i < 60; ++i) game->Update();
+    ASSERT_EQ(windows().FindActiveWindow("GP_Tutorial_Question"), nullptr);
     ASSERT_TRUE(game->StartLevel("pack_01.lvl02"));
-    EXPECT_FALSE(game->Gameplay().IsPaused());
+    EXPECT_EQ(windows().FindActiveWindow("GP_Tutorial_Question"), nullptr);
     EXPECT_EQ(runtime().packManager.GetCurrentLevel().Name(), "pack_01.lvl02");
 }
 
@@ -162,7 +165,6 @@ TEST_F(ShippedGame, WithoutATutorialPackTheFirstLevelAsksNothing) {
     ASSERT_NE(game->CreatePlayer(L"Anna"), nullptr);
     ASSERT_TRUE(game->StartLevel("pack_01.lvl01"));
     EXPECT_FALSE(game->NeedsTutorialQuestion());
-    EXPECT_FALSE(game->Gameplay().IsPaused());
     EXPECT_EQ(windows().FindActiveWindow("GP_Tutorial_Question"), nullptr);
 }
 
@@ -215,12 +217,17 @@ TEST_F(ShippedGame, APressAndReleaseReachTheLevelWhateverTheWindowsDid) {
     Load();
     ASSERT_NE(game->CreatePlayer(L"Anna"), nullptr);
     ASSERT_TRUE(game->StartLevel("pack_01.lvl02"));
+    testkit::InputScope input;
+    testkit::FrameDeltaScope delta(1.0f / 60.0f);
+    // The level intro goes, which lets the level run.
+    for (int i = 0; i < 40; ++i) game->Update();
+    if (ZAR::ZCWindow* intro = windows().FindActiveWindow("GP_Start")) intro->Hide(true);
+    for (int i = 0; i < 40; ++i) game->Update();
+    ASSERT_FALSE(game->Gameplay().IsPaused());
     // A modal window on top takes every press and release.
     windows().AddWindow(
         testkit::LoadTestWindow(R"(<w _name="Cover" _modal="1" _typeOpen="SH_MOMENTAL"/>)"));
     windows().Show("Cover", true);
-    testkit::InputScope input;
-    testkit::FrameDeltaScope delta(1.0f / 60.0f);
     const gcElement* cell = game->Gameplay().Process().CellAt(0, 0);
     ASSERT_NE(cell, nullptr);
     input.MovePointer(static_cast<int32_t>(cell->transform.posX),
