@@ -223,6 +223,12 @@ protected:
     void Prepare(Level level) {
         if (level == Level::kNone) return;
         ASSERT_TRUE(game->StartLevel("pack_01.lvl02"));
+        // The level runs once its intro has gone.
+        for (int i = 0; i < 10; ++i) Frame();
+        if (ZAR::ZCWindow* intro = Windows().FindActiveWindow(window_names::kLevelIntro))
+            intro->Hide(true);
+        for (int i = 0; i < 10; ++i) Frame();
+        ASSERT_FALSE(game->Gameplay().IsPaused());
         if (level == Level::kPaused) game->ExecuteCommand("gameplay::pause");
         if (level == Level::kLost) {
             ClickCells(kAllCells,
