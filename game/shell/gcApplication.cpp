@@ -97,9 +97,17 @@ bool gcApplication::Startup() {
     ReadPropertyList(options_, *defaults);
     ZAR::ReleaseSceneXml(defaults);
 
-    if (!LoadEdition()) return false;
+    if (!LoadEdition()) {
+        std::cerr << "The game cannot start: \"" << kEditionsResource << "\" has no edition \""
+                  << options_.GetString("edition") << "\"\n";
+        return false;
+    }
     LoadLanguage();
-    if (!LoadEdgeSprites()) return false;
+    if (!LoadEdgeSprites()) {
+        std::cerr << "The game cannot start: the edge sprites \"" << kEdgeSpritesResource
+                  << "\" are missing\n";
+        return false;
+    }
     LoadSavedOptions();
     ApplyDisplayMode();
     if (!runtime_->game) runtime_->game = KeepGame(std::make_unique<gcGame>(*this));
