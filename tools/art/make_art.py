@@ -114,7 +114,6 @@ def manifest():
             "error panel \"background\": 6 slots of 36 px, interval 6, first slot at 8 8"),
         Art(f"{b}/hint.png", board.hint, "effects animation \"hint\": the flying hint",
             (8, 1), 8, dict(loop="1", fps="12")),
-        Art(f"{b}/hint_button.png", board.hint_button, "hint control \"button_sprite\""),
         Art(f"{b}/coin.png", board.coin, "effects animation \"money\": a turning coin",
             (8, 1), 8, dict(loop="1", fps="16")),
         Art(f"{b}/particle_spark.png", board.particle_spark, "particle texture: a white spark"),
