@@ -35,7 +35,9 @@ test-normal:
 test-asan:
 	cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNONOGRAMS_TESTS=ON -DNONOGRAMS_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(ASAN) -j $(JOBS)
-	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	# intercept_tls_get_addr=0: the leak checker's thread tracer crashes on Debian 12's glibc while
+	# reading dynamic TLS (Mesa's threads make it frequent); leaks are still found.
+	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
 fuzz:

@@ -326,9 +326,19 @@ intptr_t ZCWindow::OnHideDone(intptr_t window) {
     return 0;
 }
 
+void ZCWindow::FinishTweens() {
+    transitions_.Broadcast(kMsgFinishNow, 0.0f, 0.0f, 0.0f, nullptr, 0);
+}
+
 void ZCWindow::FinishShow() {
-    // A hide that began during the show keeps the window out of input until it ends.
-    if (!hiding_) inTransition_ = false;
+    // A hide that began during the show keeps the window out of input until it ends, and its
+    // tweens run on. Otherwise the list holds the show's alone: the move and the colour tween
+    // show their start in their first step, so they run a step or two behind the sleep; they
+    // land now, and the hooks see the window at rest.
+    if (!hiding_) {
+        inTransition_ = false;
+        FinishTweens();
+    }
     OnShowEnd();
     observers.showEnd();
 }
@@ -339,7 +349,7 @@ void ZCWindow::FinishHide() {
     shown_ = false;
     hiding_ = false;
     // Tweens a step behind the sleep, or left by a show that this hide cut short, end now.
-    transitions_.Broadcast(kMsgFinishNow, 0.0f, 0.0f, 0.0f, nullptr, 0);
+    FinishTweens();
     transitions_.DeleteAll();
     PlaceByFractions(placement, showStart.autoX, showStart.autoY);
     OnHideEnd();

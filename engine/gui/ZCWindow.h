@@ -200,6 +200,8 @@ private:
     float StartPlacementTween(int32_t kind, bool immediate, float time, float delay,
                               const ZS_TRANSFORM3_AUTO& to, bool showing);
     void StartBackgroundTween(uint32_t from, uint32_t to, float time, float delay);
+    // Lands every tween of the transitions list at its end (message 45).
+    void FinishTweens();
     void FinishShow();
     void FinishHide();
     void ReleaseResources();

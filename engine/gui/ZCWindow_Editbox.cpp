@@ -51,10 +51,23 @@ void ZCWindow_Editbox::OnShowEnd() {
     if (lineBox_) lineBox_->SetFocus(true);
 }
 
+intptr_t ZCWindow_Editbox::OnMouseDown(int32_t button) {
+    const intptr_t result = ZCWindow::OnMouseDown(button);
+    KeepFocus();
+    return result;
+}
+
 ZS_GUI_EVENT* ZCWindow_Editbox::OnMouseUp(int32_t button) {
     ZS_GUI_EVENT* event = ZCWindow::OnMouseUp(button);
     CheckText();
+    KeepFocus();
     return event;
+}
+
+void ZCWindow_Editbox::KeepFocus() {
+    // A press or click on a button takes the focus from its siblings, and the line box ignores
+    // clicks: it is given the focus back after every press and release of a shown dialog.
+    if (lineBox_ && IsShown() && !IsInTransition()) lineBox_->SetFocus(true);
 }
 
 void ZCWindow_Editbox::CheckText() {

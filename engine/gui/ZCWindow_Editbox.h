@@ -16,7 +16,8 @@ class ZC_GUI_WLABEL;
 // A one-line text entry (widget 2, a line box) with OK (3) and cancel (4) buttons and an
 // error label (5). The text is checked after every key: OK takes no click while the text is
 // empty or the validator refuses it, and a refused text turns to the error colour and shows
-// the label. Answering hides the window when it was shown through the manager.
+// the label. The line box keeps the keyboard focus from the end of the show on, whatever is
+// pressed. Answering hides the window when it was shown through the manager.
 class ZCWindow_Editbox : public ZCWindow {
 public:
     static constexpr const char* kType = "G_WINDOW_EDITBOX";
@@ -27,6 +28,8 @@ public:
     // Characters a name may not hold.
     static constexpr const wchar_t* kForbiddenCharacters = L" \\*/.-+=_?&^!@#$%(){}[]|><,`~;:";
 
+    // Both keep the keyboard focus on the line box: it is the dialog's one input.
+    intptr_t OnMouseDown(int32_t button) override;
     ZS_GUI_EVENT* OnMouseUp(int32_t button) override;
     void OnLoadGui(const pugi::xml_node& gui) override;
     // "text_color", "text_color_error": hexadecimal ARGB without prefix (0 when malformed).
@@ -58,6 +61,7 @@ public:
 
 private:
     void CheckText();
+    void KeepFocus();
 
     ZC_GUI_LINEBOX* lineBox_ = nullptr;
     ZC_GUI_BUTTON5* ok_ = nullptr;

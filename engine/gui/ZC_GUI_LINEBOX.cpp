@@ -154,6 +154,7 @@ ZS_GUI_EVENT* ZC_GUI_LINEBOX::OnMouseMove() {
 ZS_GUI_EVENT* ZC_GUI_LINEBOX::Update() {
     if (!focus) {
         caretShown_ = false;
+        blinkTimer_ = 0.0f;  // the caret shows in the first frame of the next focus
         return nullptr;
     }
     if (blinkTimer_ > 0.0f) {

@@ -127,16 +127,15 @@ void GameLevelServices::LeaveToLevelList() {
 }
 
 void GameLevelServices::CloseTutorialStep() {
-    if (TutorialSteps* tutorial = game_.Tutorial()) tutorial->CloseCurrentStep();
+    if (TutorialSteps* tutorial = game_.Tutorial()) tutorial->CloseStep();
 }
 
 void GameLevelServices::RestartTutorial() {
-    if (TutorialSteps* tutorial = game_.Tutorial())
-        tutorial->ShowStep(tutorial->CurrentTutorial(), 0);
+    if (TutorialSteps* tutorial = game_.Tutorial()) tutorial->RestartTutorial();
 }
 
 void GameLevelServices::NextTutorialStep() {
-    if (TutorialSteps* tutorial = game_.Tutorial()) tutorial->Advance();
+    if (TutorialSteps* tutorial = game_.Tutorial()) tutorial->NextStep();
 }
 
 void GameLevelServices::SaveGame() {

@@ -97,9 +97,17 @@ bool gcApplication::Startup() {
     ReadPropertyList(options_, *defaults);
     ZAR::ReleaseSceneXml(defaults);
 
-    if (!LoadEdition()) return false;
+    if (!LoadEdition()) {
+        std::cerr << "The game cannot start: \"" << kEditionsResource << "\" has no edition \""
+                  << options_.GetString("edition") << "\"\n";
+        return false;
+    }
     LoadLanguage();
-    if (!LoadEdgeSprites()) return false;
+    if (!LoadEdgeSprites()) {
+        std::cerr << "The game cannot start: the edge sprites \"" << kEdgeSpritesResource
+                  << "\" are missing\n";
+        return false;
+    }
     LoadSavedOptions();
     ApplyDisplayMode();
     if (!runtime_->game) runtime_->game = KeepGame(std::make_unique<gcGame>(*this));
@@ -256,11 +264,16 @@ void gcApplication::ApplyDisplayMode() {
     ZAR::RunOnMainThread([this] { ApplyDisplayModeNow(); });
 }
 
+bool gcApplication::IsDesktopBelowGameSize() {
+    int width = 0, height = 0;
+    DesktopSize(width, height);
+    return width > 0 && height > 0 && (width < kGameWidth || height < kGameHeight);
+}
+
 void gcApplication::ApplyDisplayModeNow() {
     int width = 0, height = 0;
     DesktopSize(width, height);
-    if (width > 0 && height > 0 && (width < kGameWidth || height < kGameHeight))
-        options_.SetBool("fullscreen", true);
+    if (IsDesktopBelowGameSize()) options_.SetBool("fullscreen", true);
     if (ZAR::g_Settings) ZAR::EngineSetDisplayMode(options_.GetBool("fullscreen"));
     // Window placements are computed in the game area itself (1024 by 768), whatever the mode.
     layout_ = EdgeLayoutFor(width, height);

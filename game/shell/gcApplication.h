@@ -54,6 +54,8 @@ public:
     // on stderr says why; false then.
     bool CheckSettingsFolder();
 
+    // Whether the desktop is known and smaller than the game's 1024 by 768.
+    static bool IsDesktopBelowGameSize();
     // Full screen on a desktop smaller than the game, the mode applied, the edge layout chosen.
     // Off the main thread the whole of it waits for the main thread's next frame.
     void ApplyDisplayMode();

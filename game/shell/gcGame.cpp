@@ -13,12 +13,13 @@
 #include "engine/render/ZC_WINDOW.h"
 #include "engine/render/ZS_INPUT_STATE.h"
 #include "engine/resources/ZC_RESOURCE_REPOSITORY.h"
+#include "game/gameplay/gcBot_Message.h"
 #include "game/shell/OptionEvents.h"
 #include "game/shell/SaveGame.h"
-#include "game/shell/TutorialSteps.h"
 #include "game/shell/WindowNames.h"
 #include "game/shell/ZCGameCenter.h"
 #include "game/shell/gcApplication.h"
+#include "game/shell/gcTutorialManager.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ gcGame::gcGame(gcApplication& application, ZCAdWrapperRegistry& adRegistry)
       gameplay_(runtime_.eventHub, levelServices_),
       ads_(adRegistry),
       adRegistry_(adRegistry),
-      tutorial_(InstalledTutorialSteps()),
+      tutorial_(&gcTutorialManager::Instance()),
       systemCursor_(&ShowMainWindowCursor) {
     cursor_.drawOwnCursor = true;
     Subscribe<&gcGame::OnCursorModeChanged>(option_events::kCursorMode, this);
@@ -63,6 +64,7 @@ gcGame::gcGame(gcApplication& application, ZCAdWrapperRegistry& adRegistry)
 }
 
 gcGame::~gcGame() {
+    StopRoutingCommands();
     runtime_.eventHub.RemoveListener(this);
     if (runtime_.playerManager.Delegate() == this) runtime_.playerManager.SetDelegate(nullptr);
     if (adRegistry_.Delegate() == this) adRegistry_.SetDelegate(nullptr);
@@ -132,8 +134,14 @@ bool gcGame::Init() {
         NotifyAdColony();
     }
 
-    if (tutorial_)
-        tutorial_->Build(runtime_.packManager, Windows(), edition.GetString("tutorial_postfix"));
+    // The commands of the tutorial's steps and of the level's bots come here from now on.
+    SetGameCommandRouter([this](const std::string& command) { ExecuteCommand(command); });
+    routingCommands_ = true;
+    if (tutorial_) {
+        tutorial_->Connect(&runtime_.eventHub,
+                           {[this](const std::string& level) { return StartLevel(level); }});
+        tutorial_->Build(runtime_.packManager, &Windows(), edition.GetString("tutorial_postfix"));
+    }
 
     pugi::xml_document* store = RequiredDocument(edition.GetString("store"));
     ZCStoreItem::LoadList(runtime_.storeItems, store->document_element());
@@ -269,6 +277,9 @@ bool gcGame::Shutdown() {
     if (IsDesktop() && cursor_.sprite) cursor_.sprite->ReleaseTexture();
     gameplay_.CloseLevel();
     gameplay_.ReleaseTextures();
+    // The tutorial holds step windows, which are destroyed after this.
+    if (tutorial_) tutorial_->Clear();
+    StopRoutingCommands();
     UnloadMenuWindows();
     for (const auto& window : Windows().Windows()) ReleaseWindowResources(*window, false);
     ZAR::CollectResourceGarbage();
@@ -280,6 +291,12 @@ bool gcGame::Shutdown() {
             found->Clear();
         }
     return SaveGame();
+}
+
+void gcGame::StopRoutingCommands() {
+    if (!routingCommands_) return;
+    SetGameCommandRouter(nullptr);
+    routingCommands_ = false;
 }
 
 bool gcGame::SaveGame() {

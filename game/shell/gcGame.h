@@ -186,7 +186,7 @@ public:
     gcRuntime& Runtime() { return runtime_; }
     // The current profile; none without one.
     gcPlayer* CurrentPlayer() const;
-    // The tutorial manager (the installed one by default); none runs no tutorial.
+    // The tutorial manager (gcTutorialManager's by default); none runs no tutorial.
     void SetTutorialSteps(TutorialSteps* steps) { tutorial_ = steps; }
     TutorialSteps* Tutorial() const { return tutorial_; }
     // The name of the profile whose trophies were replayed last.
@@ -209,6 +209,8 @@ private:
     };
 
     ZAR::ZCWindowManager& Windows() const;
+    // Command strings go nowhere once the game has shut down (or is gone).
+    void StopRoutingCommands();
     bool IsDesktop() const;
     bool InTutorialPack() const;
     void SetGroupVolume(const char* group, float volume);
@@ -233,6 +235,7 @@ private:
     ZCAdWrapperRegistry& adRegistry_;
     Commands commands_{*this};
     TutorialSteps* tutorial_ = nullptr;
+    bool routingCommands_ = false;
     std::wstring lastReplayed_;
     std::function<void(bool)> systemCursor_;
     // The screen switch waiting for the fade, and the bar whose hide ends CloseLevelScreens.

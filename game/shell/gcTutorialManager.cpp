@@ -139,7 +139,14 @@ void gcTutorialManager::CloseStep() {
     hintOpening_ = false;
 }
 
+void gcTutorialManager::Connect(ZAR::gBroadcaster* eventHub, TutorialGame gameSide) {
+    hub = eventHub;
+    game = std::move(gameSide);
+}
+
 void gcTutorialManager::Clear() {
+    windows_ = nullptr;
+    packs_ = nullptr;
     current_ = nullptr;
     currentTutorial_.clear();
     currentIndex_ = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/gameplay/gcElement.h"
+#include "game/shell/TutorialSteps.h"
 
 namespace ZAR {
 class gBroadcaster;
@@ -31,20 +32,16 @@ bool PassesPostfixFilter(const std::string& resourceName, const std::string& pos
 // tutorial resources; none without that group.
 std::vector<TutorialLevel> TutorialLevelsOf(const ZCPackManager& packs);
 
-// What the tutorial needs of the game beyond commands and events: the start of a level by name.
-struct TutorialGame {
-    std::function<bool(const std::string& levelName)> startLevel;
-};
-
 // The tutorials of every tutorial level: the ordered step windows of each, which of them is on
 // screen, and the moves between steps. The step windows stay loaded in the window manager for
 // the whole run; the manager holds them by window.
 //
-// The game object calls: Build (with the runtime's pack manager) once while loading; ShowStep(level
-// "name", 0) when a tutorial level starts (or its intro closes); NextStep for
-// "gameplay::tutorial::next_step"; CloseStep when the level closes; RestartTutorial when it
-// restarts; Clear before the windows are destroyed. Main thread only, except Build (loader thread).
-class gcTutorialManager {
+// The game object calls, through TutorialSteps: Connect and Build (with the runtime's hub and
+// pack manager) once while loading; ShowStep(level "name", 0) when a tutorial level starts (or
+// its intro closes); NextStep for "gameplay::tutorial::next_step"; CloseStep when the level
+// closes; RestartTutorial when it restarts; Clear before the windows are destroyed. Main thread
+// only, except Connect and Build (loader thread).
+class gcTutorialManager final : public TutorialSteps {
 public:
     static gcTutorialManager& Instance();
 
@@ -58,7 +55,7 @@ public:
     // A level with at least one step enters the map under its name; a name already there
     // keeps its first steps. True.
     bool Build(const ZCPackManager& packs, ZAR::ZCWindowManager* windows,
-               const std::string& postfix);
+               const std::string& postfix) override;
     // The same over levels given one by one.
     bool Build(const std::vector<TutorialLevel>& levels, ZAR::ZCWindowManager* windows,
                const std::string& postfix);
@@ -67,15 +64,18 @@ public:
     // step closes the current step and changes nothing else; the step already on screen
     // restarts; any other step replaces the current one, shown at once or queued behind the
     // windows that wait when its settings say "is_in_stack".
-    void ShowStep(const std::string& tutorial, int32_t index);
+    void ShowStep(const std::string& tutorial, int32_t index) override;
     // The step after the current one (past the last, the current step closes).
-    void NextStep();
+    void NextStep() override;
     // Step 0 of the current tutorial (nothing without one).
-    void RestartTutorial();
+    void RestartTutorial() override;
     // Hides the current step at once and forgets it and the tutorial's name.
-    void CloseStep();
-    // Forgets every step and the current one (before the windows are destroyed).
-    void Clear();
+    void CloseStep() override;
+    // Forgets every step, the current one, the windows and the packs (before the windows are
+    // destroyed).
+    void Clear() override;
+    // Sets the hub and the game's side below.
+    void Connect(ZAR::gBroadcaster* hub, TutorialGame game) override;
 
     // The hint's own opening follows its start: it is no move of the player's.
     void NoteHintStarted() { hintOpening_ = true; }

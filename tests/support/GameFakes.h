@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/shell/G_TROPHY.h"
@@ -15,27 +16,30 @@
 
 namespace testkit {
 
-// Writes every call into its log: "build <postfix>", "show <tutorial> <index>", "advance",
-// "close". The current tutorial follows the steps shown and closed.
+// Writes every call into its log: "connect", "build <postfix>", "show <tutorial> <index>",
+// "next", "restart", "close", "clear"; keeps what Connect handed it.
 class RecordingTutorialSteps : public TutorialSteps {
 public:
-    bool Build(ZCPackManager&, ZAR::ZCWindowManager&, const std::string& postfix) override {
+    void Connect(ZAR::gBroadcaster* eventHub, TutorialGame gameSide) override {
+        log.push_back("connect");
+        hub = eventHub;
+        game = std::move(gameSide);
+    }
+    bool Build(const ZCPackManager&, ZAR::ZCWindowManager*, const std::string& postfix) override {
         log.push_back("build " + postfix);
         return true;
     }
     void ShowStep(const std::string& tutorial, int32_t index) override {
         log.push_back("show " + tutorial + " " + std::to_string(index));
-        current = tutorial;
     }
-    void Advance() override { log.push_back("advance"); }
-    void CloseCurrentStep() override {
-        log.push_back("close");
-        current.clear();
-    }
-    std::string CurrentTutorial() const override { return current; }
+    void NextStep() override { log.push_back("next"); }
+    void RestartTutorial() override { log.push_back("restart"); }
+    void CloseStep() override { log.push_back("close"); }
+    void Clear() override { log.push_back("clear"); }
 
     std::vector<std::string> log;
-    std::string current;
+    ZAR::gBroadcaster* hub = nullptr;
+    TutorialGame game;
 };
 
 // A recording window that is also the trophy pop-up, the offer wall and a level result window:

@@ -62,7 +62,7 @@ ShippedWindows::ShippedWindows() {
     MountShippedFolders(resources, {"data/share/main/gui", "data/share/font",
                                     "data/share/main/windows", "data/share/main/other",
                                     "data/share/main/loading", "data/share/main/menus",
-                                    "data/share/main/screens"});
+                                    "data/share/main/screens", "data/share/main/help"});
     resources.CopyShipped("data/en/strings.xml");
     language.baseFolder = "data/";
     language.defaultLanguage = language.fallbackLanguage = "en";

@@ -77,10 +77,10 @@ std::unique_ptr<ZAR::ZCWindow> CreateWindowForTesting(const pugi::xml_document& 
 inline constexpr const char* kShippedSceneList = "data/share/main/other scenes.xml";
 
 // The shipped windows: a repository over a temporary copy of the game's window files, GUI art,
-// title pictures, menu art, the screens' grids and cells, fonts and English strings (the folders
-// mounted as the game mounts them, the language through its selector), the string table, and a
-// manager that has loaded the scene list through the test creator. Make the render device first
-// when textures should be real.
+// title pictures, menu art, the screens' grids and cells, help pages, fonts and English strings
+// (the folders mounted as the game mounts them, the language through its selector), the string
+// table, and a manager that has loaded the scene list through the test creator. Make the render
+// device first when textures should be real.
 class ShippedWindows {
 public:
     ShippedWindows();

@@ -24,6 +24,7 @@ from artgen import board  # noqa: E402
 from artgen import controls  # noqa: E402
 from artgen import gui  # noqa: E402
 from artgen import inputs  # noqa: E402
+from artgen import helppages  # noqa: E402
 from artgen import menus  # noqa: E402
 from artgen import progress  # noqa: E402
 from artgen import results  # noqa: E402
@@ -113,7 +114,6 @@ def manifest():
             "error panel \"background\": 6 slots of 36 px, interval 6, first slot at 8 8"),
         Art(f"{b}/hint.png", board.hint, "effects animation \"hint\": the flying hint",
             (8, 1), 8, dict(loop="1", fps="12")),
-        Art(f"{b}/hint_button.png", board.hint_button, "hint control \"button_sprite\""),
         Art(f"{b}/coin.png", board.coin, "effects animation \"money\": a turning coin",
             (8, 1), 8, dict(loop="1", fps="16")),
         Art(f"{b}/particle_spark.png", board.particle_spark, "particle texture: a white spark"),
@@ -400,7 +400,7 @@ def main():
     parser.add_argument("--check", action="store_true", help="verify the committed PNGs only")
     args = parser.parse_args()
     arts = (manifest() + progress.arts(Art, MAIN) + controls.arts(Art, MAIN) +
-            menus.arts(Art, MAIN))
+            menus.arts(Art, MAIN) + helppages.arts(Art, MAIN))
     paths = [a.path for a in arts]
     if len(set(os.path.basename(p) for p in paths)) != len(paths):
         raise SystemExit("two art files share a name")
@@ -418,6 +418,7 @@ def main():
     else:
         remove_stale(arts)
         write_descriptions({a.path: a for a in arts})
+        helppages.write_pages(RESOURCES, MAIN)
         FRAMES.write_text(frames_text(arts))
         update_doc(arts, sizes)
     total = sum((RESOURCES / p).stat().st_size for p in paths)

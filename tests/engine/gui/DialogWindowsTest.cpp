@@ -226,6 +226,38 @@ TEST_F(EditboxTest, OkIsCheckedAgainAtTheClick) {
     EXPECT_EQ(OkState(), ZC_GUI_BUTTON5::kDisabled);
 }
 
+TEST_F(EditboxTest, TheLineBoxKeepsTheKeyboardThroughClicks) {
+    Type(L"cy");
+    entered.refused = L"cy";  // taken meanwhile: OK is refused at the click
+    ClickAt(412, 484);
+    ASSERT_TRUE(entered.results.empty());
+    Type(L"d");
+    EXPECT_EQ(box->GetText(), L"cyd") << "typing goes on after a refused OK";
+
+    // A press on cancel dragged off it before the release answers nothing.
+    widgets.input.MovePointer(612, 484);
+    manager.OnMouseMove();
+    widgets.input.NextPass();
+    widgets.input.Press(1);
+    manager.OnMouseDown(1);
+    EXPECT_TRUE(box->LineBox()->focus) << "not even while cancel is held";
+    widgets.input.MovePointer(300, 200);
+    manager.OnMouseMove();
+    widgets.input.NextPass();
+    widgets.input.Release(1);
+    manager.OnMouseUp(1);
+    ASSERT_TRUE(entered.results.empty());
+    Type(L"e");
+    EXPECT_EQ(box->GetText(), L"cyde");
+
+    // However the focus went, a click on the line box takes it back.
+    box->LineBox()->SetFocus(false);
+    ClickAt(512, 384);
+    EXPECT_TRUE(box->LineBox()->focus);
+    Type(L"f");
+    EXPECT_EQ(box->GetText(), L"cydef");
+}
+
 TEST_F(EditboxTest, NoForbiddenCharacterCanBeTyped) {
     const std::wstring forbidden = ZCWindow_Editbox::kForbiddenCharacters;
     EXPECT_EQ(forbidden.size(), 31u);

@@ -21,7 +21,10 @@ protected:
         slide.ComputeSnapZones();
     }
     void OnSlideEvent() override { ++dragStarts; }
-    void OnPageChanged(int32_t page) override { changes.push_back(page); }
+    void OnPageChanged(int32_t page) override {
+        changes.push_back(page);
+        stripAtChange.push_back(strip.posX);
+    }
 
     int32_t Send(int32_t message) { return slide.HandleMessage(message, 0, 0, 0, nullptr); }
     // Presses at (x, y), moves by dx, dy and releases after the given milliseconds.
@@ -50,6 +53,7 @@ protected:
     ZCSlideEffect slide;
     int dragStarts = 0;
     std::vector<int32_t> changes;
+    std::vector<float> stripAtChange;  // where the strip stood at each change
 };
 
 }  // namespace
@@ -133,6 +137,8 @@ TEST_F(SlideTest, APageTweenRunsAtItsSpeedAndAMomentalOneJumps) {
     const int updates = Settle(0.01f);
     EXPECT_NEAR(updates * 0.01f, 1024.0f / 1500.0f, 0.02f);
     EXPECT_EQ(slide.CurrentPage(), 1);
+    ASSERT_EQ(stripAtChange.size(), 1u);
+    EXPECT_FLOAT_EQ(stripAtChange[0], slide.Pages()[1].posX) << "told once the strip is there";
 
     slide.type = ZCSlideEffect::kMomental;
     slide.ComputeSnapZones();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/graphics/G_SPRITE.h"
 #include "engine/gui/ZCWindow.h"
@@ -203,6 +205,103 @@ void ClearShowEnd(void* window) {
 }
 
 }  // namespace
+
+namespace {
+
+// Notes where the window stands, and in which frame, when each end of a transition is heard:
+// by the hook and by the observer.
+class RestWatch : public RecordingWindow {
+public:
+    struct Seen {
+        int frame = -1;
+        float x = 0.0f, y = 0.0f;
+        uint32_t background = 0;
+    };
+    Seen Now() const {
+        return {frame, placement.posX, placement.posY,
+                background ? background->vertices[0].color : 0u};
+    }
+    void OnShowEnd() override { hookShowEnd = Now(); }
+    void OnHideEnd() override { hookHideEnd = Now(); }
+    void Watch() {
+        observers.showEnd = {this, [](void* w) {
+                                 auto* self = static_cast<RestWatch*>(w);
+                                 self->obsShowEnd = self->Now();
+                             }};
+        observers.hideEnd = {this, [](void* w) {
+                                 auto* self = static_cast<RestWatch*>(w);
+                                 self->obsHideEnd = self->Now();
+                             }};
+    }
+    // Frames until `seen` is heard; the placement after each frame before it.
+    std::vector<Seen> RunUntil(const Seen& seen, float delta) {
+        FrameDeltaScope scope(delta);
+        std::vector<Seen> before;
+        while (seen.frame < 0 && frame < 200) {
+            ++frame;
+            Update();
+            if (seen.frame < 0) before.push_back(Now());
+        }
+        return before;
+    }
+
+    int frame = 0;
+    Seen hookShowEnd, obsShowEnd, hookHideEnd, obsHideEnd;
+};
+
+}  // namespace
+
+TEST(WindowTransitions, TheEndsAreHeardInTheFrameTheSlideComesToRest) {
+    struct Case {
+        const char* kinds;
+        float time, delay, delta;
+    };
+    const Case kCases[] = {
+        // 0.35 s at 20 frames a second: a step is 110 px.
+        {"_typeOpen=\"SH_MOVE_DOWN\" _typeClose=\"SH_MOVE_UP\"", 0.35f, 0.0f, 0.05f},
+        {"_typeOpen=\"SH_MOVE_UP\" _typeClose=\"SH_MOVE_DOWN\"", 0.4f, 0.2f, 1.0f / 60.0f},
+        {"_typeOpen=\"SH_MOVE_LEFT\" _typeClose=\"SH_MOVE_RIGHT\"", 0.3f, 0.1f, 0.1f},
+    };
+    const std::string background =
+        "<background START_COLOR=\"0 0 0 0\" END_COLOR=\"200 0 0 0\">x.png</background>";
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.kinds);
+        const std::string times = " _timeShow=\"" + std::to_string(c.time) + "\" _delayShow=\"" +
+                                  std::to_string(c.delay) + "\" _delayHide=\"" +
+                                  std::to_string(c.delay) + "\"";
+        auto w = LoadTestWindow<RestWatch>(Description(c.kinds + times, background));
+        w->Watch();
+        const float restX = w->shownPlacement.posX, restY = w->shownPlacement.posY;
+        w->Show(false);
+        const auto before = w->RunUntil(w->obsShowEnd, c.delta);
+        ASSERT_FALSE(before.empty());
+        for (const RestWatch::Seen& seen : {w->hookShowEnd, w->obsShowEnd}) {
+            EXPECT_EQ(seen.frame, w->frame);
+            EXPECT_FLOAT_EQ(seen.x, restX);
+            EXPECT_FLOAT_EQ(seen.y, restY);
+            EXPECT_EQ(seen.background >> 24, 200u) << "the background at its end colour";
+        }
+        EXPECT_NEAR(w->frame, (c.delay + c.time) / c.delta, 1.0) << "after its time, not later";
+        const RestWatch::Seen& last = before.back();
+        EXPECT_GT(std::abs(last.x - restX) + std::abs(last.y - restY), 1.0f)
+            << "the frame before, the window was still on its way";
+
+        w->frame = 0;
+        w->Hide(false);
+        const auto leaving = w->RunUntil(w->obsHideEnd, c.delta);
+        ASSERT_FALSE(leaving.empty());
+        for (const RestWatch::Seen& seen : {w->hookHideEnd, w->obsHideEnd}) {
+            EXPECT_EQ(seen.frame, w->frame);
+            EXPECT_FLOAT_EQ(seen.x, w->showStart.posX) << "back at the show start";
+            EXPECT_FLOAT_EQ(seen.y, w->showStart.posY);
+        }
+        EXPECT_NEAR(w->frame, (c.delay + c.time) / c.delta, 1.0);
+        EXPECT_GT(std::abs(leaving.back().x - w->hideEnd.posX) +
+                      std::abs(leaving.back().y - w->hideEnd.posY),
+                  1.0f)
+            << "not gone before the hide's time";
+    }
+}
 
 TEST(WindowTransitions, CallersClearingTheirObserversLeaveTheTransitionsEnding) {
     auto w = LoadTestWindow(Description(""));

@@ -209,6 +209,15 @@ TEST_F(LineBoxTest, TheCaretShowsAHalfPeriodAfterEachKeyThenBlinks) {
     box.focus = false;
     box.DispatchUpdate();
     EXPECT_FALSE(box.CaretShown());
+    // Focus given back (a dialog's refocus) shows the caret in its first frame, even when it
+    // went in the middle of a half-period.
+    box.focus = true;
+    Key(37);
+    box.focus = false;
+    box.DispatchUpdate();
+    box.focus = true;
+    box.DispatchUpdate();
+    EXPECT_TRUE(box.CaretShown());
 }
 
 TEST_F(LineBoxTest, TextStaysInsideTheAreaForEveryAlignment) {

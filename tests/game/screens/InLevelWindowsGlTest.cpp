@@ -73,12 +73,12 @@ TEST_F(InLevelWindowsGlTest, ThePauseMenuOverALevel) {
     game->Game().ExecuteCommand("windows::open::GP_Menu");
     game->Settle();
     // The restart button's left end: teal while a life is left, gray without one.
-    EXPECT_LE(testkit::ColourDistance(Draw("screen_pause_menu").Argb(400, 302), 0xff2fa39au), 16);
+    EXPECT_LE(testkit::ColourDistance(Draw("screen_pause_menu").Argb(400, 338), 0xff2fa39au), 16);
     game->Player().health.count = 0;
     game->Close("GP_Menu");
     game->Game().ExecuteCommand("windows::open::GP_Menu");
     game->Settle();
-    EXPECT_LE(testkit::ColourDistance(Draw("screen_pause_menu_no_life").Argb(400, 302), 0xffb9bcc6u),
+    EXPECT_LE(testkit::ColourDistance(Draw("screen_pause_menu_no_life").Argb(400, 338), 0xffb9bcc6u),
               16);
 }
 

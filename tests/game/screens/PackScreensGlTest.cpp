@@ -1,8 +1,8 @@
 // Headless frames of the menu screens from the shipped files, as the player sees them
 // (test-output/screens_*.png): the pack screen with open, locked and active packs and its
 // purchase question, the level screen with won and unplayed levels, the tutorial pack screen
-// and the trophy screen with earned and closed trophies; and the texts measured against the
-// room they have.
+// and the trophy screen with earned and closed trophies; the texts measured against the room
+// they have, and nothing of the screens or the bars under the side bar.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -27,6 +27,11 @@ constexpr uint32_t kInk = 0xff2e3a59;
 constexpr uint32_t kPaper = 0xfffbf6ea;
 constexpr uint32_t kGold = 0xfff4b942;
 constexpr uint32_t kTeal = 0xff2fa39a;
+constexpr uint32_t kGray = 0xffb9bcc6;
+// The grids' centre: right of the side bar, which the screens leave free.
+constexpr int kGridX = 568;
+// The side bar (x 14 to 120, y 90 to 754) and 8 pixels around it.
+constexpr int kStripRight = 128, kStripTop = 82;
 
 ZAR::ZC_GUI_WLABEL* Label(const ZAR::ZC_GUI_OBJECT* root, int32_t id) {
     return dynamic_cast<ZAR::ZC_GUI_WLABEL*>(root->FindById(id));
@@ -56,6 +61,27 @@ protected:
         return frame;
     }
     ZCPack& Pack(int32_t group, size_t index) { return scene->Pack(group, index); }
+    // The shown windows but the side bar, against the background alone: within the side bar's
+    // strip nothing else may draw (it would lie under the bar, or touch it).
+    void ExpectNothingUnderTheSideBar() {
+        ASSERT_TRUE(scene->IsActive("Sidebar"));
+        const auto frameOf = [this](bool everything) {
+            BeginFrame(0xff444444);
+            const auto& shown = scene->Windows().ActiveWindows();
+            for (size_t i = shown.size(); i-- > 0;)
+                if (everything ? shown[i]->name != "Sidebar" : shown[i]->name == "Back")
+                    shown[i]->Render();
+            testkit::FrameImage frame = testkit::ReadFrame(*device);
+            EndFrame();
+            return frame;
+        };
+        const testkit::FrameImage screens = frameOf(true), back = frameOf(false);
+        int drawn = 0;
+        for (int y = kStripTop; y < 768; ++y)
+            for (int x = 0; x < kStripRight; ++x)
+                if (testkit::ColourDistance(screens.Argb(x, y), back.Argb(x, y)) > 8) ++drawn;
+        EXPECT_EQ(drawn, 0) << "pixels under the side bar";
+    }
     // The title on its ribbon, in paper on teal at the top.
     void ExpectTitle(const testkit::FrameImage& frame) {
         EXPECT_GT(CountNear(frame, 300, 30, 724, 80, kTeal, 30), 8000) << "the ribbon";
@@ -79,6 +105,14 @@ protected:
         }
     }
 
+    // The page buttons at 156 and 980 beside a grid whose middle is at y: the previous one gray
+    // on the first page, the next one teal.
+    void ExpectPageButtons(const testkit::FrameImage& frame, int y) {
+        EXPECT_GT(CountNear(frame, 952, y - 28, 1008, y + 28, kTeal, 40), 300) << "next";
+        EXPECT_EQ(CountNear(frame, 128, y - 28, 184, y + 28, kTeal, 40), 0) << "previous";
+        EXPECT_GT(CountNear(frame, 128, y - 28, 184, y + 28, kGray, 30), 300) << "previous";
+    }
+
     testkit::InputScope input;
     std::unique_ptr<ShippedGameScene> scene;
 };
@@ -100,7 +134,7 @@ TEST_F(PackScreensGlTest, ThePackScreenWithOpenLockedAndActivePacks) {
     // Three packs by two, 240 by 220 and 16 and 24 apart, centred 34 below the middle.
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i + 1);
-        const int x = 512 + (i % 3 - 1) * 256, y = 384 + 34 + (i / 3 == 0 ? -122 : 122);
+        const int x = kGridX + (i % 3 - 1) * 256, y = 384 + 34 + (i / 3 == 0 ? -122 : 122);
         EXPECT_GT(CountNear(frame, x - 100, y - 100, x + 100, y - 72, kInk, 40), 60) << "title";
         EXPECT_GT(CountNear(frame, x - 40, y + 82, x + 40, y + 100, i < 2 ? kInk : 0xff56627f, 60),
                   20)
@@ -108,12 +142,12 @@ TEST_F(PackScreensGlTest, ThePackScreenWithOpenLockedAndActivePacks) {
     }
     // The marker's gold ring on the second pack only.
     const int top = 384 + 34 - 122 - 110;
-    EXPECT_GT(CountNear(frame, 512 - 120, top, 512 + 120, top + 6, kGold, 40), 100);
-    EXPECT_EQ(CountNear(frame, 256 - 120, top, 256 + 120, top + 6, kGold, 40), 0);
+    EXPECT_GT(CountNear(frame, kGridX - 120, top, kGridX + 120, top + 6, kGold, 40), 100);
+    EXPECT_EQ(CountNear(frame, kGridX - 376, top, kGridX - 136, top + 6, kGold, 40), 0);
     // Two pages: the indicator's buttons beside the grid, the next one teal, the previous one
     // gray on the first page.
-    EXPECT_GT(CountNear(frame, 896, 390, 952, 446, kTeal, 40), 300);
-    EXPECT_EQ(CountNear(frame, 72, 390, 128, 446, kTeal, 40), 0);
+    ExpectPageButtons(frame, 418);
+    ExpectNothingUnderTheSideBar();
 }
 
 TEST_F(PackScreensGlTest, ThePurchaseQuestionOverThePackScreen) {
@@ -145,7 +179,7 @@ TEST_F(PackScreensGlTest, TheLevelScreenWithWonAndUnplayedLevels) {
 
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i + 1);
-        const int x = 512 + static_cast<int>((i % 4 - 1.5f) * 174);
+        const int x = kGridX + static_cast<int>((i % 4 - 1.5f) * 174);
         const int y = 384 + 40 + (i / 4 - 1) * 174;
         const int numberInk = CountNear(frame, x - 30, y - 32, x + 30, y + 4, kInk, 40);
         if (i >= 5) {
@@ -163,8 +197,9 @@ TEST_F(PackScreensGlTest, TheLevelScreenWithWonAndUnplayedLevels) {
         }
     }
     // The marker on the fifth level, the next to play.
-    const int x5 = 512 - static_cast<int>(1.5f * 174), y5 = 384 + 40;
+    const int x5 = kGridX - static_cast<int>(1.5f * 174), y5 = 384 + 40;
     EXPECT_GT(CountNear(frame, x5 - 75, y5 - 75, x5 + 75, y5 - 69, kGold, 40), 100);
+    ExpectNothingUnderTheSideBar();
 }
 
 TEST_F(PackScreensGlTest, TheTutorialPackScreen) {
@@ -176,6 +211,7 @@ TEST_F(PackScreensGlTest, TheTutorialPackScreen) {
     EXPECT_GT(CountNear(frame, 412, 424 - 100, 612, 424 - 72, kInk, 40), 60);
     auto* subtitle = Label(scene->Windows().FindWindow("Tutorial_Title")->Root(), 3);
     EXPECT_LT(Width(subtitle), 480);
+    ExpectNothingUnderTheSideBar();
 }
 
 TEST_F(PackScreensGlTest, TheTrophyScreenWithEarnedAndClosedTrophies) {
@@ -194,17 +230,31 @@ TEST_F(PackScreensGlTest, TheTrophyScreenWithEarnedAndClosedTrophies) {
     for (int row = 0; row < 6; ++row) {
         SCOPED_TRACE(row);
         const int y = 384 + 30 + static_cast<int>((row - 2.5f) * 88) - 2;
-        const int gold = CountNear(frame, 204, y - 32, 268, y + 32, kGold, 40);
+        const int medal = kGridX - 276;
+        const int gold = CountNear(frame, medal - 32, y - 32, medal + 32, y + 32, kGold, 40);
         if (row < 2)
             EXPECT_GT(gold, 150);
         else
             EXPECT_LT(gold, 20);
-        EXPECT_GT(CountNear(frame, 290, y - 28, 600, y, kInk, 40), 60) << "the title";
+        EXPECT_GT(CountNear(frame, medal + 50, y - 28, medal + 360, y, kInk, 40), 60)
+            << "the title";
     }
+    ExpectPageButtons(frame, 414);
+    ExpectNothingUnderTheSideBar();
     // Every text fits between the medal and the bonus pill.
     for (ZAR::ZCPagesItem* cell : scene->Screen<gcWindow_Trophy>("Trophy")->Grid().Items())
         for (int32_t id : {gcPagesItem_Trophy::kTitle, gcPagesItem_Trophy::kDescription}) {
             SCOPED_TRACE(cell->properties.GetString("trophy"));
             EXPECT_LT(Width(Label(cell->Root(), id)), 226 + 200);
         }
+}
+
+TEST_F(PackScreensGlTest, TheShopFromTheSideBarCoversItAndTheScreen) {
+    scene->Game().StartGame();
+    scene->Frames(12);
+    scene->Windows().Show("Shop", false);
+    const testkit::FrameImage frame = Draw("screens_shop");
+    EXPECT_LE(testkit::ColourDistance(frame.Argb(512, 100), kPaper), 16) << "the shop's panel";
+    // The side bar lies under the shop's dim, like the screen beside it.
+    EXPECT_GT(testkit::ColourDistance(frame.Argb(67, 744), kPaper), 40) << "the side bar";
 }

@@ -10,10 +10,10 @@
 #include "engine/graphics/ZC_FONT.h"
 #include "engine/gui/ZCWindow_Confirm.h"
 #include "engine/gui/ZCWindow_Editbox.h"
-#include "engine/gui/ZCWindow_Simple.h"
 #include "engine/gui/ZC_GUI_BUTTON5.h"
 #include "engine/gui/ZC_GUI_LINEBOX.h"
 #include "engine/gui/ZC_GUI_WLABEL.h"
+#include "game/screens/gcWindow_Options.h"
 #include "game/screens/gcWindow_Title.h"
 #include "game/screens/gcWindow_TitleTop.h"
 #include "tests/game/screens/ShippedGame.h"
@@ -40,11 +40,6 @@ protected:
         shipped.Frames(5);
         EXPECT_TRUE(shipped.IsActive("Players_EditBox"));
         return dialog;
-    }
-    // A window named "Options" that does nothing, so that showing it can be seen.
-    void AddOptionsWindow() {
-        shipped.Windows().AddWindow(testkit::LoadTestWindow<ZAR::ZCWindow_Simple>(
-            R"(<window _name="Options" _typeOpen="SH_MOMENTAL"><GUI/></window>)"));
     }
 
     // The quads a text takes in a font of the fonts list.
@@ -87,13 +82,19 @@ TEST_F(TitleTest, FirstPlayAsksForANameThenMakesTheProfileAndFadesIntoTheGame) {
     EXPECT_FALSE(shipped.Window<ZAR::ZCWindow>("Fade_Transition")->observers.showEnd.IsSet());
 }
 
-TEST_F(TitleTest, WithAProfilePlayFadesAtOnceAndOptionsOpen) {
-    AddOptionsWindow();
+TEST_F(TitleTest, WithAProfileOptionsOpenAndPlayFadesAtOnce) {
     shipped.AddProfiles({L"Ann"});
     ShowTitle();
     shipped.Click("Title", gcWindow_Title::kOptionsId);
     EXPECT_TRUE(shipped.IsActive("Options"));
-    shipped.Frames(1);
+    shipped.Frames(5);
+    // The options are modal: the title's buttons wait until they close.
+    shipped.Click("Title", gcWindow_Title::kPlayId);
+    EXPECT_FALSE(shipped.IsActive("Fade_Transition"));
+    shipped.Click("Options", gcWindow_Options::kCancelId);
+    shipped.Frames(5);
+    ASSERT_FALSE(shipped.IsActive("Options"));
+
     shipped.Click("Title", gcWindow_Title::kPlayId);
     EXPECT_FALSE(shipped.IsActive("Players_EditBox"));
     EXPECT_TRUE(shipped.IsActive("Fade_Transition"));
@@ -121,7 +122,6 @@ TEST_F(TitleTest, ADefaultNameThatIsTakenIsRefusedFromTheStart) {
 }
 
 TEST_F(TitleTest, TheNameDialogTakesTwentyCharactersAndRefusesAtOkWhatIsNoLongerFree) {
-    AddOptionsWindow();
     ShowTitle();
     AskForName(gcWindow_Title::kOptionsId);
     shipped.Type(L"abcdefghijklmnopqrstuvwxyz");

@@ -20,6 +20,7 @@
 #include "tests/support/RecordingDevice.h"
 #include "tests/support/ResourceFolder.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestRepository.h"
 
 namespace shell_testing {
 
@@ -114,6 +115,18 @@ void UseRecordingWrappers(ZCAdWrapperRegistry& registry, std::vector<std::string
 ZAR::ZCPropertyMap NetworkSettings(const std::string& name);
 
 using testkit::EngineSettingsScope;
+
+// What a game over the project's own Resources stands on: the engine's settings, a recording
+// device, a repository over those Resources, fatal load errors that throw and XDG_DATA_HOME at a
+// temporary folder.
+struct ShippedGameScopes {
+    EngineSettingsScope settings;
+    testkit::RecordingDevice device;
+    testkit::ShippedRepository resources;
+    testkit::FatalLoadErrorsThrow fatalErrors;
+    testkit::TempDir dataHome{"data-home"};
+    testkit::EnvironmentScope xdg{"XDG_DATA_HOME", dataHome.path().string()};
+};
 
 // An application over a temporary Resources folder of its own: the engine's settings, a
 // recording device and a repository, fatal load errors that throw, XDG_DATA_HOME at a

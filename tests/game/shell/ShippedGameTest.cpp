@@ -43,7 +43,7 @@ std::vector<std::string> SceneListWindowNames() {
     return names;
 }
 
-class ShippedGame : public ::testing::Test {
+class ShippedGame : public ::testing::Test, protected ShippedGameScopes {
 protected:
     void SetUp() override {
         ASSERT_TRUE(app.Startup());
@@ -70,12 +70,6 @@ protected:
     gcRuntime& runtime() { return *app.Runtime(); }
     ZAR::ZCWindowManager& windows() { return runtime().windowManager; }
 
-    EngineSettingsScope settings;
-    testkit::RecordingDevice device;
-    testkit::ShippedRepository resources;
-    testkit::FatalLoadErrorsThrow fatalErrors;
-    testkit::TempDir dataHome{"data-home"};
-    testkit::EnvironmentScope xdg{"XDG_DATA_HOME", dataHome.path().string()};
     testkit::RecordingTutorialSteps tutorial;
     std::vector<bool> systemCursor;
     gcApplication app;
@@ -106,7 +100,9 @@ TEST_F(ShippedGame, LoadsEverythingAndMakesEveryWindowOfTheSceneList) {
     EXPECT_NE(game->Cursor().sprite, nullptr);
     EXPECT_TRUE(game->Cursor().sprite->HasRealTexture()) << "prepared for the title screen";
     EXPECT_EQ(game->PlayerTemplate().GetItemCount("life"), 5);
-    EXPECT_EQ(tutorial.log, (std::vector<std::string>{"build _desktop"}));
+    EXPECT_EQ(tutorial.log, (std::vector<std::string>{"connect", "build _desktop"}));
+    EXPECT_EQ(tutorial.hub, &runtime().eventHub);
+    EXPECT_TRUE(tutorial.game.startLevel);
     EXPECT_EQ(complaints, "");
 
     // No profile yet: the game draws its cursor and the system one is hidden, applied on the

@@ -126,13 +126,20 @@ TEST(ApplicationStartupTest, NoMatchingEditionOrNoEdgeSpritesFailsTheStartup) {
         run.WriteStartupData();
         run.Write("data/game.xml",
                   R"(<o><o key="edition" value="missing"/><o key="lang" value="en"/></o>)");
+        testing::internal::CaptureStderr();
         EXPECT_FALSE(run.app.Startup());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "The game cannot start: \"data/share/main/other editions.xml\" has no edition "
+                  "\"missing\"\n");
         EXPECT_EQ(run.app.GameplaySettings().GetString("numbers"), "numbers.xml");
     }
     ApplicationScene run;
     run.WriteStartupData();
     fs::remove(run.scene.resources.Resources() / "data/data.xml");
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(run.app.Startup());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "The game cannot start: the edge sprites \"data data.xml\" are missing\n");
 }
 
 // Each file that start-up cannot do without ends it with a load error named after it; a

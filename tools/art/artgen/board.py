@@ -250,17 +250,6 @@ def hint():
     return strip(size, size, frames, frame)
 
 
-def hint_button():
-    """The hint control's button: a bulb on a gold disc."""
-    size = 72
-    doc = Doc(size, size)
-    c = size / 2
-    doc.add(circle(c, c + S.LIP / 2, c - 3, fill=S.GOLD_DARK))
-    doc.add(circle(c, c - S.LIP / 2 + 1, c - 4.5, fill=S.GOLD, stroke=S.INK, stroke_width=S.STROKE))
-    doc.add(_bulb(c, c - 2, 1.0))
-    return doc
-
-
 def _bulb(cx, cy, s):
     return group([
         path("M-9 2 A11 11 0 1 1 9 2 C6 6 5 8 5 11 H-5 C-5 8 -6 6 -9 2 Z", fill=S.WHITE,
