@@ -33,10 +33,12 @@
 #include "engine/gui/ZCWindow_Editbox.h"
 #include "engine/gui/ZCWindow_Simple.h"
 #include "engine/gui/ZC_GUI_BUTTON5.h"
+#include "engine/gui/ZC_GUI_CHECKBOX_INTERFACE.h"
 #include "engine/gui/ZC_GUI_IMAGE.h"
 #include "engine/gui/ZC_GUI_LINEBOX.h"
 #include "engine/gui/ZC_GUI_LISTBOX.h"
 #include "engine/gui/ZC_GUI_PANEL.h"
+#include "engine/gui/ZC_GUI_SIMPLE_SLIDER.h"
 #include "engine/gui/ZC_GUI_WLABEL.h"
 #include "engine/platform/PlatformImage.h"
 #include "engine/resources/ZC_RESOURCE_REPOSITORY.h"
@@ -59,12 +61,15 @@
 #include "game/screens/gcWindow_GameFinish.h"
 #include "game/screens/gcWindow_GameMenu.h"
 #include "game/screens/gcWindow_GameStart.h"
+#include "game/screens/gcWindow_Help.h"
 #include "game/screens/gcWindow_Level.h"
 #include "game/screens/gcWindow_Offerwall.h"
+#include "game/screens/gcWindow_Options.h"
 #include "game/screens/gcWindow_Pack.h"
 #include "game/screens/gcWindow_PackTutorial.h"
 #include "game/screens/gcWindow_Players.h"
 #include "game/screens/gcWindow_Shop.h"
+#include "game/screens/gcWindow_Sidebar.h"
 #include "game/screens/gcWindow_Title.h"
 #include "game/screens/gcWindow_TitleTop.h"
 #include "game/screens/gcWindow_Trophy.h"
@@ -134,6 +139,10 @@ const TypeClass kTypeClasses[] = {
     {gcWindow_PackTutorial::kType, &Exactly<gcWindow_PackTutorial>, "gcWindow_PackTutorial"},
     {gcWindow_Trophy::kType, &Exactly<gcWindow_Trophy>, "gcWindow_Trophy"},
     {gcWindow_TutorialStep::kType, &Exactly<gcWindow_TutorialStep>, "gcWindow_TutorialStep"},
+    {gcWindow_Options::kType, &Exactly<gcWindow_Options>, "gcWindow_Options"},
+    {gcWindow_Sidebar::kType, &Exactly<gcWindow_Sidebar>, "gcWindow_Sidebar"},
+    {gcWindow_Help::kType, &Exactly<gcWindow_Help>, "gcWindow_Help"},
+    {gcWindow_HelpEx::kType, &Exactly<gcWindow_HelpEx>, "gcWindow_HelpEx"},
 };
 
 const TypeClass* ClassOfType(const std::string& type) {
@@ -142,7 +151,17 @@ const TypeClass* ClassOfType(const std::string& type) {
     return nullptr;
 }
 
-enum class Kind { kAny, kLabel, kButton, kImage, kList, kLineBox, kPageNumber };
+enum class Kind {
+    kAny,
+    kLabel,
+    kButton,
+    kImage,
+    kList,
+    kLineBox,
+    kPageNumber,
+    kCheckBox,
+    kSlider,
+};
 
 const char* KindName(Kind kind) {
     switch (kind) {
@@ -160,6 +179,10 @@ const char* KindName(Kind kind) {
             return "a line box (LINEBOX)";
         case Kind::kPageNumber:
             return "a page indicator (PAGE_NUMBER)";
+        case Kind::kCheckBox:
+            return "a check box or a switch (CHECKBOX, CHECKBOX_IOS)";
+        case Kind::kSlider:
+            return "a slider (SIMPLESLIDER)";
     }
     return "";
 }
@@ -180,6 +203,10 @@ bool IsOfKind(const ZC_GUI_OBJECT* widget, Kind kind) {
             return dynamic_cast<const ZAR::ZC_GUI_LINEBOX*>(widget);
         case Kind::kPageNumber:
             return dynamic_cast<const ZAR::ZCGUI_PageNumber*>(widget);
+        case Kind::kCheckBox:
+            return dynamic_cast<const ZAR::ZC_GUI_CHECKBOX_INTERFACE*>(widget);
+        case Kind::kSlider:
+            return dynamic_cast<const ZAR::ZC_GUI_SIMPLE_SLIDER*>(widget);
     }
     return false;
 }
@@ -406,7 +433,14 @@ std::vector<NamedWindow> NamesTheCodeUses() {
         {names::kTrophyGet, &Implements<TrophyShowcase>, "a TrophyShowcase"},
         {names::kOfferwall, &Implements<OfferwallQueue>, "an OfferwallQueue"},
         {names::kShop, &Exactly<gcWindow_Shop>, "gcWindow_Shop"},
+        {names::kOptions, &Exactly<gcWindow_Options>, "gcWindow_Options"},
+        {names::kSidebar, &Exactly<gcWindow_Sidebar>, "gcWindow_Sidebar"},
         // The screens' own.
+        {gcWindow_HelpEx::kHelp, &Exactly<gcWindow_HelpEx>, "gcWindow_HelpEx"},
+        {gcWindow_HelpEx::kSolving, &Exactly<gcWindow_HelpEx>, "gcWindow_HelpEx"},
+        {gcWindow_HelpEx::kGameplay, &Exactly<gcWindow_HelpEx>, "gcWindow_HelpEx"},
+        {gcWindow_HelpEx::kTips, &Exactly<gcWindow_HelpEx>, "gcWindow_HelpEx"},
+        {"Credits", &AnyWindow, "a window"},  // the options' own, named in their source file
         {profile_dialog::kWindowName, &Implements<ZAR::ZCWindow_Editbox>, "an edit box"},
         {gcWindow_Players::kConfirmDeleteName, &Implements<gcWindow_ConfirmEx>,
          "gcWindow_ConfirmEx"},
@@ -445,18 +479,11 @@ std::vector<NamedWindow> NamesTheCodeUses() {
     return named;
 }
 
-// Windows the code names that other work still brings.
-const std::set<std::string> kNotShippedYet = {window_names::kOptions, window_names::kSidebar};
-
 }  // namespace
 
 TEST_F(ShippedDataCheck, EveryWindowTheCodeNamesIsThereOfTheClassItNeeds) {
     for (const NamedWindow& named : NamesTheCodeUses()) {
         const ZCWindow* window = Windows().FindWindow(named.name);
-        if (!window && kNotShippedYet.count(named.name)) {
-            std::cout << "[ note ] window \"" << named.name << "\" is not shipped yet\n";
-            continue;
-        }
         EXPECT_NE(window, nullptr) << "the code shows or finds window \"" << named.name
                                    << "\", which no file of the scene list makes";
         if (window) {
@@ -496,11 +523,13 @@ TEST(WindowNamesList, HoldsEveryNameOfTheHeader) {
 
 namespace {
 
-// A widget a class binds: a fixed id, or the id that a key of the window's settings names.
+// A widget a class binds: a fixed id, or the id that a key of the window's settings names
+// (a key that some windows of the class leave out when `optional`).
 struct Bound {
     int32_t id;
     Kind kind;
     const char* setting = nullptr;
+    bool optional = false;
 };
 
 struct ClassWidgets {
@@ -580,9 +609,34 @@ const std::vector<ClassWidgets>& WidgetsOfClasses() {
         {&Exactly<gcWindow_PackTutorial>, {}},
         {&Exactly<gcWindow_Trophy>, {}},
         {&Exactly<gcWindow_TutorialStep>,
-         {{0, K::kButton, "button_next"},
-          {0, K::kButton, "button_start_game"},
-          {0, K::kImage, "error_id"}}},
+         {{0, K::kButton, "button_next", true},
+          {0, K::kButton, "button_start_game", true},
+          {0, K::kImage, "error_id", true}}},
+        {&Exactly<gcWindow_Options>,
+         {{gcWindow_Options::kOkId, K::kButton},
+          {gcWindow_Options::kCancelId, K::kButton},
+          {gcWindow_Options::kHelpId, K::kButton},
+          {gcWindow_Options::kCreditsId, K::kButton},
+          {gcWindow_Options::kFullscreenId, K::kCheckBox},
+          {gcWindow_Options::kCursorId, K::kCheckBox},
+          {gcWindow_Options::kSoundId, K::kSlider},
+          {gcWindow_Options::kMusicId, K::kSlider},
+          {gcWindow_Options::kFullscreenLabelId, K::kAny}}},
+        {&Exactly<gcWindow_Sidebar>,
+         {{gcWindow_Sidebar::kPacksId, K::kButton},
+          {gcWindow_Sidebar::kTrophiesId, K::kButton},
+          {gcWindow_Sidebar::kOptionsId, K::kButton},
+          {gcWindow_Sidebar::kBackId, K::kButton},
+          {gcWindow_Sidebar::kShopId, K::kButton},
+          {gcWindow_Sidebar::kTutorialId, K::kButton},
+          {gcWindow_Sidebar::kOfferwallId, K::kButton}}},
+        {&Exactly<gcWindow_Help>, {{gcWindow_Help::kCloseId, K::kButton}}},
+        {&Exactly<gcWindow_HelpEx>,
+         {{0, K::kButton, "gui_solving", true},
+          {0, K::kButton, "gui_gameplay", true},
+          {0, K::kButton, "gui_tips", true},
+          {0, K::kButton, "gui_close"},
+          {0, K::kButton, "gui_back", true}}},
     };
     return table;
 }
@@ -624,9 +678,8 @@ TEST_F(ShippedDataCheck, EveryWidgetAScreenBindsIsThereOfItsKind) {
                 int32_t id = bound.id;
                 if (bound.setting) {
                     const auto named = settings.find(bound.setting);
-                    // The steps name their buttons and error picture only when they have them.
                     if (named == settings.end()) {
-                        EXPECT_TRUE(Exactly<gcWindow_TutorialStep>(window.get()))
+                        EXPECT_TRUE(bound.optional)
                             << where << ": no setting \"" << bound.setting << "\"";
                         continue;
                     }
@@ -648,6 +701,17 @@ TEST_F(ShippedDataCheck, EveryWidgetAScreenBindsIsThereOfItsKind) {
             EXPECT_NE(window->Root()->FindById(id), nullptr)
                 << where << ": the sound \"" << sound << "\" of widget " << id
                 << ", which is not there";
+    }
+    // Widgets that a class binds in a window of another class.
+    const struct {
+        const char* window;
+        int32_t id;
+        Kind kind;
+    } elsewhere[] = {{"Credits", gcWindow_Options::kCreditsCloseId, Kind::kButton}};
+    for (const auto& bound : elsewhere) {
+        const ZCWindow* window = Windows().FindWindow(bound.window);
+        ASSERT_NE(window, nullptr) << bound.window;
+        EXPECT_EQ(MissingWidget(window->Root(), bound.id, bound.kind), "") << WindowPlace(*window);
     }
     for (const auto& window : Windows().Windows()) {
         const char* type = typeid(*window).name();
