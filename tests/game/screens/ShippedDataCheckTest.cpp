@@ -163,59 +163,39 @@ enum class Kind {
     kSlider,
 };
 
-const char* KindName(Kind kind) {
-    switch (kind) {
-        case Kind::kAny:
-            return "a widget";
-        case Kind::kLabel:
-            return "a label (WLABEL)";
-        case Kind::kButton:
-            return "a button (BUTTON5)";
-        case Kind::kImage:
-            return "an image (IMAGE)";
-        case Kind::kList:
-            return "a list (LISTBOX)";
-        case Kind::kLineBox:
-            return "a line box (LINEBOX)";
-        case Kind::kPageNumber:
-            return "a page indicator (PAGE_NUMBER)";
-        case Kind::kCheckBox:
-            return "a check box or a switch (CHECKBOX, CHECKBOX_IOS)";
-        case Kind::kSlider:
-            return "a slider (SIMPLESLIDER)";
-    }
-    return "";
+template <class W>
+bool IsWidget(const ZC_GUI_OBJECT* widget) {
+    return dynamic_cast<const W*>(widget) != nullptr;
 }
 
-bool IsOfKind(const ZC_GUI_OBJECT* widget, Kind kind) {
-    switch (kind) {
-        case Kind::kAny:
-            return widget != nullptr;
-        case Kind::kLabel:
-            return dynamic_cast<const ZAR::ZC_GUI_WLABEL*>(widget);
-        case Kind::kButton:
-            return dynamic_cast<const ZAR::ZC_GUI_BUTTON5*>(widget);
-        case Kind::kImage:
-            return dynamic_cast<const ZAR::ZC_GUI_IMAGE*>(widget);
-        case Kind::kList:
-            return dynamic_cast<const ZAR::ZC_GUI_LISTBOX*>(widget);
-        case Kind::kLineBox:
-            return dynamic_cast<const ZAR::ZC_GUI_LINEBOX*>(widget);
-        case Kind::kPageNumber:
-            return dynamic_cast<const ZAR::ZCGUI_PageNumber*>(widget);
-        case Kind::kCheckBox:
-            return dynamic_cast<const ZAR::ZC_GUI_CHECKBOX_INTERFACE*>(widget);
-        case Kind::kSlider:
-            return dynamic_cast<const ZAR::ZC_GUI_SIMPLE_SLIDER*>(widget);
-    }
-    return false;
+// Each kind's name for the messages and its test, in the order of Kind.
+struct KindRow {
+    const char* name;
+    bool (*is)(const ZC_GUI_OBJECT*);
+};
+
+const KindRow& RowOf(Kind kind) {
+    static const KindRow rows[] = {
+        {"a widget", &IsWidget<ZC_GUI_OBJECT>},
+        {"a label (WLABEL)", &IsWidget<ZAR::ZC_GUI_WLABEL>},
+        {"a button (BUTTON5)", &IsWidget<ZAR::ZC_GUI_BUTTON5>},
+        {"an image (IMAGE)", &IsWidget<ZAR::ZC_GUI_IMAGE>},
+        {"a list (LISTBOX)", &IsWidget<ZAR::ZC_GUI_LISTBOX>},
+        {"a line box (LINEBOX)", &IsWidget<ZAR::ZC_GUI_LINEBOX>},
+        {"a page indicator (PAGE_NUMBER)", &IsWidget<ZAR::ZCGUI_PageNumber>},
+        {"a check box or a switch (CHECKBOX, CHECKBOX_IOS)",
+         &IsWidget<ZAR::ZC_GUI_CHECKBOX_INTERFACE>},
+        {"a slider (SIMPLESLIDER)", &IsWidget<ZAR::ZC_GUI_SIMPLE_SLIDER>},
+    };
+    static_assert(std::size(rows) == static_cast<size_t>(Kind::kSlider) + 1);
+    return rows[static_cast<size_t>(kind)];
 }
 
 // The failure text when the tree has no widget of that id and kind; empty when it has.
 std::string MissingWidget(const ZC_GUI_OBJECT* root, int32_t id, Kind kind) {
     const ZC_GUI_OBJECT* widget = root ? root->FindById(id) : nullptr;
-    if (IsOfKind(widget, kind)) return "";
-    return "widget " + std::to_string(id) + " should be " + KindName(kind) +
+    if (RowOf(kind).is(widget)) return "";
+    return "widget " + std::to_string(id) + " should be " + RowOf(kind).name +
            (widget ? ", but is of another kind" : ", but there is none");
 }
 
