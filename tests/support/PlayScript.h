@@ -16,11 +16,11 @@
 // ends; the failure names the step and the windows on screen.
 
 #include <chrono>
-#include <utility>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/GlTestFixture.h"
@@ -29,7 +29,6 @@ namespace ZAR {
 class ZCPages;
 class ZCWindow;
 class ZCWindowManager;
-class ZC_GUI_OBJECT;
 }  // namespace ZAR
 
 namespace testkit {

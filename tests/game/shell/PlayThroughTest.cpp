@@ -564,6 +564,14 @@ TEST(PlayThrough, TheWholeGameFromTheFirstStartToTheSecond) {
             .WaitAtRest(gcWindow_GameMenu::kExitConfirm)
             .Click(gcWindow_GameMenu::kExitConfirm, ZAR::ZCWindow_Confirm::kYesId)
             .WaitAtRest(names::kLevels);
+        Picture(play, "levels_won");
+        play.Do("the level screen shows the win", [&] {
+            const ZAR::ZCPages* grid = PlayScript::GridOf(*play.ActiveWindow(names::kLevels));
+            ASSERT_TRUE(grid && grid->Items().size() >= 3);
+            EXPECT_EQ(grid->Items()[0]->properties.GetUnsigned("stars"), 2u);
+            EXPECT_TRUE(grid->Items()[1]->properties.GetBool("is_open"));
+            EXPECT_FALSE(grid->Items()[2]->properties.GetBool("is_open"));
+        });
 
         // The shop, the trophies, the help and the options from the side bar.
         play.Click(names::kSidebar, gcWindow_Sidebar::kShopId).WaitAtRest("Shop");
