@@ -1,0 +1,282 @@
+#include "tests/game/shell/SoakPlayer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace soak {
+
+namespace {
+
+constexpr int32_t kScreenWidth = 1024;
+constexpr int32_t kScreenHeight = 768;
+
+// Keys a player might press, with the text they type (none for the others).
+struct Key {
+    int32_t code;
+    const char* text;
+};
+constexpr Key kKeys[] = {
+    {SDLK_ESCAPE, ""},   {SDLK_RETURN, ""},    {SDLK_LEFT, ""},     {SDLK_RIGHT, ""},
+    {SDLK_UP, ""},       {SDLK_DOWN, ""},      {SDLK_BACKSPACE, ""}, {SDLK_DELETE, ""},
+    {SDLK_TAB, ""},      {SDLK_SPACE, " "},    {SDLK_F1, ""},       {SDLK_HOME, ""},
+    {SDLK_e, "\xC3\xA9"}, {SDLK_f, "\xD0\xB6"}, {SDLK_4, "\xE2\x82\xAC"},
+};
+constexpr const char* kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+
+SoakEvent MoveEvent(int32_t x, int32_t y) {
+    SoakEvent event;
+    event.kind = SoakEvent::kMove;
+    event.x = x;
+    event.y = y;
+    return event;
+}
+
+int32_t ClampX(int32_t x) {
+    return std::clamp(x, 0, kScreenWidth - 1);
+}
+int32_t ClampY(int32_t y) {
+    return std::clamp(y, 0, kScreenHeight - 1);
+}
+
+}  // namespace
+
+SoakPlayer::SoakPlayer(uint64_t seed, Sink sink)
+    : playRng_(seed), loadingRng_(seed ^ 0x9E3779B97F4A7C15ull), sink_(std::move(sink)) {}
+
+void SoakPlayer::Frame(const SoakView& view) {
+    ++frame_;
+    if (loading_ && !view.loading) EndLoading();
+    if (steps_.empty() && frame_ >= lastQueued_) {
+        lastQueued_ = frame_;
+        Choose(view);
+    }
+    while (!steps_.empty() && steps_.front().frame <= frame_) {
+        Send(steps_.front().event);
+        steps_.pop_front();
+    }
+}
+
+void SoakPlayer::EndLoading() {
+    loading_ = false;
+    rng_ = &playRng_;
+    steps_.clear();
+    lastQueued_ = frame_;
+    const std::map<int64_t, SoakEvent> held = held_;
+    for (const auto& [what, undo] : held) Send(undo);
+}
+
+void SoakPlayer::Send(const SoakEvent& event) {
+    // Buttons by number, keys above them, the focus as -1.
+    const int64_t what = event.kind == SoakEvent::kButton ? event.button
+                         : event.kind == SoakEvent::kKey  ? 16 + int64_t{event.key}
+                         : event.kind == SoakEvent::kFocus ? -1
+                                                           : 0;
+    if (what != 0) {
+        const bool holds = event.kind == SoakEvent::kFocus ? !event.down : event.down;
+        if (holds) {
+            SoakEvent undo = event;
+            undo.down = !event.down;
+            undo.text.clear();
+            held_[what] = undo;
+        } else {
+            held_.erase(what);
+        }
+    }
+    sink_(event);
+}
+
+void SoakPlayer::Choose(const SoakView& view) {
+    if (view.guarded) {
+        if (view.targets.empty()) return Idle(Between(1, 10));
+        return ClickTarget(view);
+    }
+    if (view.loading) {
+        const uint64_t roll = Below(10);
+        if (roll < 3) return ClickAt(Between(0, kScreenWidth - 1), Between(0, kScreenHeight - 1));
+        if (roll < 5) return PressKey();
+        return Idle(Between(5, 60));
+    }
+    const uint64_t roll = Below(100);
+    if (roll < 45) {
+        if (view.targets.empty()) return Idle(Between(1, 10));
+        ClickTarget(view);
+    } else if (roll < 55) {
+        ClickAt(Between(0, kScreenWidth - 1), Between(0, kScreenHeight - 1));
+    } else if (roll < 70 || (view.board && roll < 80)) {
+        if (view.board) {
+            BoardDrag(*view.board);
+        } else if (!view.targets.empty()) {
+            const SoakTarget& from = view.targets[Below(view.targets.size())];
+            Drag(Scatter(from.x, from.halfWidth), Scatter(from.y, from.halfHeight));
+        } else {
+            Drag(Between(0, kScreenWidth - 1), Between(0, kScreenHeight - 1));
+        }
+    } else if (roll < 77) {
+        Drag(Between(0, kScreenWidth - 1), Between(0, kScreenHeight - 1));
+    } else if (roll < 90) {
+        PressKey();
+    } else if (roll < 92) {
+        LoseFocus();
+    } else if (roll < 97) {
+        Wander();
+    } else {
+        Idle(Between(1, 40));
+    }
+    // A short pause between actions, so that transitions get to run.
+    Idle(Between(0, 6));
+}
+
+int32_t SoakPlayer::Scatter(float centre, float half) {
+    const int32_t spread = std::max(0, static_cast<int32_t>(half * 0.6f));
+    return static_cast<int32_t>(std::lround(centre)) + Between(-spread, spread);
+}
+
+const SoakTarget& SoakPlayer::PickTarget(const std::vector<SoakTarget>& targets) {
+    if (Below(4) == 0) return targets[Below(targets.size())];
+    // Weights 1 / (1 + presses), drawn in whole millionths.
+    std::vector<uint64_t> weights;
+    uint64_t total = 0;
+    for (const SoakTarget& target : targets) {
+        const auto it = pressed_.find(target.name);
+        const int64_t presses = it == pressed_.end() ? 0 : it->second;
+        weights.push_back(1000000 / static_cast<uint64_t>(1 + presses));
+        total += weights.back();
+    }
+    uint64_t roll = Below(total);
+    for (size_t i = 0; i < targets.size(); ++i) {
+        if (roll < weights[i]) return targets[i];
+        roll -= weights[i];
+    }
+    return targets.back();
+}
+
+void SoakPlayer::ClickTarget(const SoakView& view) {
+    Count("target click");
+    const SoakTarget& target = PickTarget(view.targets);
+    ++pressed_[target.name];
+    const int32_t x = ClampX(Scatter(target.x, target.halfWidth));
+    const int32_t y = ClampY(Scatter(target.y, target.halfHeight));
+    const int32_t button = Below(10) == 0 ? 2 : 1;
+    Move(0, x, y);
+    Button(1, button, true, x, y);
+    Button(Between(1, 4), button, false, x, y);
+}
+
+void SoakPlayer::ClickAt(int32_t x, int32_t y) {
+    Count("random click");
+    const int32_t button = Below(4) == 0 ? 2 : 1;
+    Move(0, x, y);
+    Button(Between(0, 2), button, true, x, y);
+    Button(Between(1, 6), button, false, x, y);
+}
+
+void SoakPlayer::BoardDrag(const SoakBoard& board) {
+    Count("board drag");
+    const int32_t button = Below(6) == 0 ? 2 : 1;
+    int32_t column = Between(0, std::max(0, board.columns - 1));
+    int32_t row = Between(0, std::max(0, board.rows - 1));
+    const auto cellX = [&](int32_t c) {
+        return static_cast<int32_t>(board.originX + (static_cast<float>(c) + 0.5f) * board.cellWidth);
+    };
+    const auto cellY = [&](int32_t r) {
+        return static_cast<int32_t>(board.originY + (static_cast<float>(r) + 0.5f) * board.cellHeight);
+    };
+    Move(0, cellX(column), cellY(row));
+    Button(1, button, true, cellX(column), cellY(row));
+    // Along a row or a column, now and then off the line or past the board's edge.
+    const bool alongRow = Below(2) == 0;
+    const int32_t direction = Below(2) == 0 ? 1 : -1;
+    const int32_t length = Between(0, std::max(board.columns, board.rows));
+    for (int32_t i = 0; i < length; ++i) {
+        if (alongRow)
+            column += direction;
+        else
+            row += direction;
+        if (Below(12) == 0) (alongRow ? row : column) += Below(2) == 0 ? 1 : -1;
+        Move(Between(1, 2), ClampX(cellX(column)), ClampY(cellY(row)));
+    }
+    Button(Between(1, 3), button, false, ClampX(cellX(column)), ClampY(cellY(row)));
+}
+
+void SoakPlayer::Drag(int32_t x, int32_t y) {
+    Count("drag");
+    const int32_t button = Below(8) == 0 ? 2 : 1;
+    x = ClampX(x);
+    y = ClampY(y);
+    Move(0, x, y);
+    Button(1, button, true, x, y);
+    const int32_t dx = Between(-60, 60), dy = Between(-40, 40);
+    const int32_t steps = Between(2, 14);
+    for (int32_t i = 0; i < steps; ++i) {
+        x = ClampX(x + dx);
+        y = ClampY(y + dy);
+        Move(1, x, y);
+    }
+    Button(Between(0, 3), button, false, x, y);
+}
+
+void SoakPlayer::PressKey() {
+    Count("key");
+    SoakEvent press;
+    press.kind = SoakEvent::kKey;
+    press.down = true;
+    const uint64_t pick = Below(std::size(kKeys) + 40);
+    if (pick < std::size(kKeys)) {
+        press.key = kKeys[pick].code;
+        press.text = kKeys[pick].text;
+    } else {
+        const char letter = kLetters[Below(std::char_traits<char>::length(kLetters))];
+        press.key = letter;
+        const bool capital = letter >= 'a' && letter <= 'z' && Below(5) == 0;
+        press.text = std::string(1, capital ? static_cast<char>(letter - 'a' + 'A') : letter);
+    }
+    SoakEvent release = press;
+    release.down = false;
+    release.text.clear();
+    After(0, press);
+    After(Between(1, 3), release);
+}
+
+void SoakPlayer::LoseFocus() {
+    Count("focus change");
+    SoakEvent focus;
+    focus.kind = SoakEvent::kFocus;
+    focus.down = false;
+    After(0, focus);
+    focus.down = true;
+    After(Between(2, 90), focus);
+}
+
+void SoakPlayer::Wander() {
+    Count("pointer moves");
+    const int32_t moves = Between(1, 6);
+    for (int32_t i = 0; i < moves; ++i)
+        Move(i == 0 ? 0 : Between(1, 4), Between(0, kScreenWidth - 1),
+             Between(0, kScreenHeight - 1));
+}
+
+void SoakPlayer::Idle(int64_t frames) {
+    lastQueued_ = std::max(lastQueued_, frame_) + frames;
+}
+
+void SoakPlayer::After(int64_t frames, SoakEvent event) {
+    lastQueued_ = std::max(lastQueued_, frame_) + frames;
+    steps_.push_back({lastQueued_, std::move(event)});
+}
+
+void SoakPlayer::Move(int64_t frames, int32_t x, int32_t y) {
+    After(frames, MoveEvent(x, y));
+}
+
+void SoakPlayer::Button(int64_t frames, int32_t button, bool down, int32_t x, int32_t y) {
+    SoakEvent event = MoveEvent(x, y);
+    event.kind = SoakEvent::kButton;
+    event.button = button;
+    event.down = down;
+    After(frames, event);
+}
+
+}  // namespace soak
