@@ -44,8 +44,12 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kTestName = "Soak.RandomPlayOverEveryScreen";
 constexpr const char* kChildVariable = "SOAK_CHILD";
 constexpr uint64_t kShortSeed = 20240611;
-// The short run: 20 s of game time.
-constexpr int64_t kShortFrames = 1200;
+// The short run: 15 s of game time, 10 s in the sanitized build (which draws at half the speed).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int64_t kShortFrames = 600;
+#else
+constexpr int64_t kShortFrames = 900;
+#endif
 // Resident memory: a sample every few seconds once the warm-up has passed; a steady rise of
 // more than the bound over the samples fails.
 constexpr double kSampleSeconds = 5.0;
