@@ -99,28 +99,30 @@ void SoakPlayer::Choose(const SoakView& view) {
         if (roll < 5) return PressKey();
         return Idle(Between(5, 60));
     }
+    // In a level most actions are strokes on the board, most of them a solver's.
     const uint64_t roll = Below(100);
-    if (roll < 45) {
+    const uint64_t boardShare = view.board ? 45 : 0;
+    if (roll < boardShare) {
+        if (Below(10) < 3 || !SolvingStroke(*view.board)) BoardDrag(*view.board);
+    } else if (roll < boardShare + (100 - boardShare) * 45 / 100) {
         if (view.targets.empty()) return Idle(Between(1, 10));
         ClickTarget(view);
-    } else if (roll < 55) {
+    } else if (roll < boardShare + (100 - boardShare) * 55 / 100) {
         ClickAt(Between(0, kScreenWidth - 1), Between(0, kScreenHeight - 1));
-    } else if (roll < 70 || (view.board && roll < 80)) {
-        if (view.board) {
-            BoardDrag(*view.board);
-        } else if (!view.targets.empty()) {
+    } else if (roll < boardShare + (100 - boardShare) * 70 / 100) {
+        if (!view.targets.empty()) {
             const SoakTarget& from = view.targets[Below(view.targets.size())];
             Drag(Scatter(from.x, from.halfWidth), Scatter(from.y, from.halfHeight));
         } else {
             Drag(Between(0, kScreenWidth - 1), Between(0, kScreenHeight - 1));
         }
-    } else if (roll < 77) {
+    } else if (roll < boardShare + (100 - boardShare) * 77 / 100) {
         Drag(Between(0, kScreenWidth - 1), Between(0, kScreenHeight - 1));
-    } else if (roll < 90) {
+    } else if (roll < boardShare + (100 - boardShare) * 90 / 100) {
         PressKey();
-    } else if (roll < 92) {
+    } else if (roll < boardShare + (100 - boardShare) * 92 / 100) {
         LoseFocus();
-    } else if (roll < 97) {
+    } else if (roll < boardShare + (100 - boardShare) * 97 / 100) {
         Wander();
     } else {
         Idle(Between(1, 40));
@@ -199,6 +201,50 @@ void SoakPlayer::BoardDrag(const SoakBoard& board) {
         Move(Between(1, 2), ClampX(cellX(column)), ClampY(cellY(row)));
     }
     Button(Between(1, 3), button, false, ClampX(cellX(column)), ClampY(cellY(row)));
+}
+
+bool SoakPlayer::SolvingStroke(const SoakBoard& board) {
+    const auto at = [&](int32_t c, int32_t r) {
+        return board.cells[static_cast<size_t>(r * board.columns + c)];
+    };
+    if (board.columns <= 0 || board.rows <= 0 ||
+        board.cells.size() != static_cast<size_t>(board.columns * board.rows))
+        return false;
+    std::vector<int32_t> unopened;
+    for (int32_t i = 0; i < board.columns * board.rows; ++i)
+        if (board.cells[static_cast<size_t>(i)] != SoakBoard::kOpened) unopened.push_back(i);
+    if (unopened.empty()) return false;
+    Count("solving stroke");
+    const int32_t start = unopened[Below(unopened.size())];
+    const int32_t column = start % board.columns, row = start / board.columns;
+    const SoakBoard::Cell kind = at(column, row);
+    // As far along the row or the column as the cells stay of the kind and unopened.
+    const bool alongRow = Below(2) == 0;
+    int32_t end = alongRow ? column : row;
+    const int32_t limit = alongRow ? board.columns : board.rows;
+    while (end + 1 < limit && (alongRow ? at(end + 1, row) : at(column, end + 1)) == kind) ++end;
+    const bool fill = kind == SoakBoard::kFilled;
+    const int32_t button = fill == board.leftFills ? 1 : 2;
+    Stroke(board, button, column, row, alongRow ? end : column, alongRow ? row : end);
+    return true;
+}
+
+void SoakPlayer::Stroke(const SoakBoard& board, int32_t button, int32_t column, int32_t row,
+                        int32_t toColumn, int32_t toRow) {
+    const auto x = [&](int32_t c) {
+        return static_cast<int32_t>(board.originX + (static_cast<float>(c) + 0.5f) * board.cellWidth);
+    };
+    const auto y = [&](int32_t r) {
+        return static_cast<int32_t>(board.originY + (static_cast<float>(r) + 0.5f) * board.cellHeight);
+    };
+    Move(0, x(column), y(row));
+    Button(1, button, true, x(column), y(row));
+    while (column != toColumn || row != toRow) {
+        column += column < toColumn ? 1 : column > toColumn ? -1 : 0;
+        row += row < toRow ? 1 : row > toRow ? -1 : 0;
+        Move(1, x(column), y(row));
+    }
+    Button(Between(1, 2), button, false, x(column), y(row));
 }
 
 void SoakPlayer::Drag(int32_t x, int32_t y) {

@@ -3,9 +3,10 @@
 // A seeded random player for soak runs. Each rendered frame it is shown what the screen
 // offers (SoakView) and pushes the events of its current action, choosing a new action when
 // the last one is done: mostly clicks on the live buttons and grid items of the windows that
-// take input (those it pressed least, more often), then random points, drags over the board and
-// elsewhere, keys with their text, pointer wandering and short losses of focus. The same seed
-// over the same views gives the same events.
+// take input (those it pressed least, more often), then random points, drags, keys with their
+// text, pointer wandering and short losses of focus; in a level, mostly strokes on the board,
+// most of them a solver's, so that levels get won. The same seed over the same views gives the
+// same events.
 
 #include <cstdint>
 #include <deque>
@@ -28,14 +29,17 @@ struct SoakTarget {
     std::string name;
 };
 
-// The running level's board, in screen pixels.
+// The running level's board, in screen pixels, with what its cells are, row by row.
 struct SoakBoard {
+    enum Cell : uint8_t { kFilled, kEmpty, kOpened };
     float originX = 0.0f;
     float originY = 0.0f;
     float cellWidth = 0.0f;
     float cellHeight = 0.0f;
     int32_t columns = 0;
     int32_t rows = 0;
+    std::vector<Cell> cells;
+    bool leftFills = true;  // the left button opens with the fill tool (the right with the other)
 };
 
 struct SoakView {
@@ -87,6 +91,10 @@ private:
     const SoakTarget& PickTarget(const std::vector<SoakTarget>& targets);
     void ClickAt(int32_t x, int32_t y);
     void BoardDrag(const SoakBoard& board);
+    // A stroke a solver would make: over unopened cells of one kind with the right tool.
+    bool SolvingStroke(const SoakBoard& board);
+    void Stroke(const SoakBoard& board, int32_t button, int32_t column, int32_t row,
+                int32_t toColumn, int32_t toRow);
     void Drag(int32_t x, int32_t y);
     void PressKey();
     void LoseFocus();

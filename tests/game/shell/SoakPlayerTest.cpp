@@ -93,7 +93,7 @@ TEST(SoakPlayer, ASeedReplaysItsEventsWhateverLoadingTook) {
 
 TEST(SoakPlayer, GetsAroundMostlyByTargetsWithKeysDragsAndFocus) {
     SoakView view = Menu();
-    view.board = soak::SoakBoard{300, 200, 30, 30, 10, 10};
+    view.board = soak::SoakBoard{300, 200, 30, 30, 10, 10, {}, true};
     const std::vector<SoakEvent> events = Play(7, std::vector<SoakView>(6000, view));
     int onTargets = 0, presses = 0, onBoard = 0, keys = 0, typed = 0, focusLost = 0;
     bool down[3] = {false, false, false};
@@ -121,6 +121,26 @@ TEST(SoakPlayer, GetsAroundMostlyByTargetsWithKeysDragsAndFocus) {
     EXPECT_GT(keys, 30);
     EXPECT_GT(typed, keys / 2);
     EXPECT_GT(focusLost, 2);
+}
+
+// Most strokes on the board are a solver's: the unopened cells with the tool of their kind, so
+// levels get won.
+TEST(SoakPlayer, SolvingStrokesOpenCellsWithTheirOwnTool) {
+    SoakView view;
+    soak::SoakBoard board{300, 200, 30, 30, 10, 10, {}, false};
+    board.cells.assign(100, soak::SoakBoard::kOpened);
+    board.cells[34] = soak::SoakBoard::kFilled;  // column 4, row 3: the right button fills
+    view.board = board;
+    int onTheCell = 0, withTheFill = 0;
+    for (const SoakEvent& event : Play(11, std::vector<SoakView>(4000, view))) {
+        if (event.kind != SoakEvent::kButton || !event.down) continue;
+        if (event.x / 30 == (300 + 4 * 30 + 15) / 30 && event.y / 30 == (200 + 3 * 30 + 15) / 30) {
+            ++onTheCell;
+            if (event.button == 2) ++withTheFill;
+        }
+    }
+    EXPECT_GT(onTheCell, 20);
+    EXPECT_GT(withTheFill * 10, onTheCell * 8) << withTheFill << " of " << onTheCell;
 }
 
 // While only some answers may be given, the player presses only those, and does nothing else.

@@ -9,6 +9,8 @@
 #include "engine/gui/ZC_GUI_BUTTON5.h"
 #include "engine/gui/ZC_GUI_OBJECT.h"
 #include "engine/gui/ZC_GUI_SCENE.h"
+#include "game/gameplay/GEElement.h"
+#include "game/gameplay/gcElement.h"
 #include "game/gameplay/gcGameplay.h"
 #include "game/gameplay/gcGridSettings.h"
 #include "game/gameplay/gcProcess.h"
@@ -87,12 +89,19 @@ std::optional<SoakBoard> RunningBoard(gcGame& game) {
     if (!level.IsRunning() || level.IsPaused() || level.IsEnded()) return std::nullopt;
     const gcGridSettings* settings = level.Process().Settings();
     if (!settings) return std::nullopt;
-    return SoakBoard{settings->originX,
-                     settings->originY,
-                     static_cast<float>(settings->cellSize.x),
-                     static_cast<float>(settings->cellSize.y),
-                     level.Process().Columns(),
-                     level.Process().Rows()};
+    SoakBoard board{settings->originX,
+                    settings->originY,
+                    static_cast<float>(settings->cellSize.x),
+                    static_cast<float>(settings->cellSize.y),
+                    level.Process().Columns(),
+                    level.Process().Rows(),
+                    {},
+                    level.ToolForButton(1) == GEElement::Square};
+    for (const gcElement* cell : level.Process().Cells(kAllCells))
+        board.cells.push_back(cell->opened                       ? SoakBoard::kOpened
+                              : cell->type == GEElement::Square ? SoakBoard::kFilled
+                                                                 : SoakBoard::kEmpty);
+    return board;
 }
 
 }  // namespace
