@@ -48,7 +48,13 @@ SoakPlayer::SoakPlayer(uint64_t seed, Sink sink)
 
 void SoakPlayer::Frame(const SoakView& view) {
     ++frame_;
-    if (loading_ && !view.loading) EndLoading();
+    if (loading_ && !view.loading) {
+        loading_ = false;
+        rng_ = &playRng_;
+        Interrupt();
+    }
+    if (view.guarded && !guarded_) Interrupt();
+    guarded_ = view.guarded;
     if (steps_.empty() && frame_ >= lastQueued_) {
         lastQueued_ = frame_;
         Choose(view);
@@ -59,9 +65,7 @@ void SoakPlayer::Frame(const SoakView& view) {
     }
 }
 
-void SoakPlayer::EndLoading() {
-    loading_ = false;
-    rng_ = &playRng_;
+void SoakPlayer::Interrupt() {
     steps_.clear();
     lastQueued_ = frame_;
     const std::map<int64_t, SoakEvent> held = held_;
@@ -169,10 +173,12 @@ void SoakPlayer::ClickTarget(const SoakView& view) {
 
 void SoakPlayer::ClickAt(int32_t x, int32_t y) {
     Count("random click");
-    const int32_t button = Below(4) == 0 ? 2 : 1;
+    // Left, right, now and then the middle button; some pressed and let go in one frame.
+    const uint64_t pick = Below(12);
+    const int32_t button = pick < 3 ? 2 : pick == 3 ? 4 : 1;
     Move(0, x, y);
     Button(Between(0, 2), button, true, x, y);
-    Button(Between(1, 6), button, false, x, y);
+    Button(Between(0, 6), button, false, x, y);
 }
 
 void SoakPlayer::BoardDrag(const SoakBoard& board) {
@@ -192,7 +198,14 @@ void SoakPlayer::BoardDrag(const SoakBoard& board) {
     const bool alongRow = Below(2) == 0;
     const int32_t direction = Below(2) == 0 ? 1 : -1;
     const int32_t length = Between(0, std::max(board.columns, board.rows));
+    // Now and then the other button joins in on the way (both buttons reset a selection).
+    const int32_t chordAt = Below(6) == 0 ? Between(0, length) : -1;
     for (int32_t i = 0; i < length; ++i) {
+        if (i == chordAt) {
+            const int32_t other = button == 1 ? 2 : 1;
+            Button(1, other, true, ClampX(cellX(column)), ClampY(cellY(row)));
+            Button(Between(0, 3), other, false, ClampX(cellX(column)), ClampY(cellY(row)));
+        }
         if (alongRow)
             column += direction;
         else

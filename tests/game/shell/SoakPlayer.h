@@ -82,9 +82,10 @@ private:
     };
 
     void Choose(const SoakView& view);
-    // Loading has ended: what is held is let go at once and nothing more of loading's
-    // actions runs, so the play after loading follows from the seed whatever loading took.
-    void EndLoading();
+    // What is held is let go at once and the rest of the action dropped: when loading ends
+    // (so that the play after it follows from the seed whatever loading took) and when a guard
+    // comes up (so that no press meant for another screen lands on it).
+    void Interrupt();
     void Send(const SoakEvent& event);
     void ClickTarget(const SoakView& view);
     // Mostly one pressed less often than others.
@@ -118,6 +119,7 @@ private:
     std::mt19937_64* rng_ = &loadingRng_;
     Sink sink_;
     bool loading_ = true;
+    bool guarded_ = false;
     // The releases of buttons and keys held down, and the focus lost, by what they undo.
     std::map<int64_t, SoakEvent> held_;
     std::deque<Step> steps_;

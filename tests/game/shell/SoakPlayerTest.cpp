@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "tests/game/shell/SoakMemory.h"
@@ -96,7 +97,7 @@ TEST(SoakPlayer, GetsAroundMostlyByTargetsWithKeysDragsAndFocus) {
     view.board = soak::SoakBoard{300, 200, 30, 30, 10, 10, {}, true};
     const std::vector<SoakEvent> events = Play(7, std::vector<SoakView>(6000, view));
     int onTargets = 0, presses = 0, onBoard = 0, keys = 0, typed = 0, focusLost = 0;
-    bool down[3] = {false, false, false};
+    std::map<int32_t, bool> down;  // by button
     for (const SoakEvent& event : events) {
         if (event.kind == SoakEvent::kButton) {
             // Presses and releases pair up.
@@ -148,12 +149,24 @@ TEST(SoakPlayer, AGuardedViewGetsOnlyPressesOnItsTargets) {
     SoakView guarded;
     guarded.guarded = true;
     guarded.targets = {{512, 500, 30, 15, "no"}};
-    const std::vector<SoakEvent> events = Play(3, std::vector<SoakView>(3000, guarded));
-    ASSERT_FALSE(events.empty());
-    for (const SoakEvent& event : events) {
-        ASSERT_TRUE(event.kind == SoakEvent::kMove || event.kind == SoakEvent::kButton);
-        EXPECT_LE(std::abs(event.x - 512), 30);
-        EXPECT_LE(std::abs(event.y - 500), 15);
+    // The guard comes up in the middle of whatever the player was doing.
+    std::vector<SoakView> views;
+    for (int i = 0; i < 50; ++i) {
+        views.resize(views.size() + 3 + static_cast<size_t>(i % 7), Menu());
+        views.resize(views.size() + 60, guarded);
+    }
+    std::vector<Sent> sent;
+    Play(3, views, &sent);
+    ASSERT_FALSE(sent.empty());
+    for (const auto& [frame, event] : sent) {
+        // Under the guard: presses on its targets, releases of what was held, nothing else.
+        const bool undoes = (event.kind == SoakEvent::kButton && !event.down) ||
+                            (event.kind == SoakEvent::kKey && !event.down) ||
+                            (event.kind == SoakEvent::kFocus && event.down);
+        if (!views[static_cast<size_t>(frame - 1)].guarded || undoes) continue;
+        ASSERT_TRUE(event.kind == SoakEvent::kMove || event.kind == SoakEvent::kButton) << frame;
+        EXPECT_LE(std::abs(event.x - 512), 30) << frame;
+        EXPECT_LE(std::abs(event.y - 500), 15) << frame;
     }
 }
 
