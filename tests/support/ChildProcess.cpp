@@ -66,8 +66,7 @@ ChildOutcome RunTestInChild(const std::string& test,
     std::vector<char*> envp = Pointers(variables);
     std::fflush(nullptr);
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
-        return outcome;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) return outcome;
     outcome.started = true;
     const auto deadline = std::chrono::steady_clock::now() + timeLimit;
     int status = 0;

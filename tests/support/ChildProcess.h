@@ -18,9 +18,9 @@ namespace testkit {
 
 struct ChildOutcome {
     bool started = false;
-    bool exited = false;  // ended by exit or _Exit, with exitCode
-    int exitCode = 0;     // the 8 bits the system keeps
-    int signal = 0;       // the signal that ended it, when one did
+    bool exited = false;    // ended by exit or _Exit, with exitCode
+    int exitCode = 0;       // the 8 bits the system keeps
+    int signal = 0;         // the signal that ended it, when one did
     bool timedOut = false;  // killed at the time limit
 
     bool Passed() const { return started && exited && exitCode == 0; }

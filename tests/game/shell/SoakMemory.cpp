@@ -34,8 +34,7 @@ int64_t ResidentBytes() {
 }
 
 std::string MemoryVerdict::Describe() const {
-    return "first " + Megabytes(first) + ", last " + Megabytes(last) + ", peak " +
-           Megabytes(peak);
+    return "first " + Megabytes(first) + ", last " + Megabytes(last) + ", peak " + Megabytes(peak);
 }
 
 MemoryVerdict JudgeResidentMemory(const std::vector<int64_t>& samples, int64_t bound) {
@@ -44,14 +43,15 @@ MemoryVerdict JudgeResidentMemory(const std::vector<int64_t>& samples, int64_t b
     verdict.peak = *std::max_element(samples.begin(), samples.end());
     const size_t third = samples.size() / 3;
     const auto begin = samples.begin();
-    verdict.first = Median({begin, begin + static_cast<std::ptrdiff_t>(std::max<size_t>(third, 1))});
-    verdict.last = Median({samples.end() - static_cast<std::ptrdiff_t>(std::max<size_t>(third, 1)),
-                           samples.end()});
+    verdict.first =
+        Median({begin, begin + static_cast<std::ptrdiff_t>(std::max<size_t>(third, 1))});
+    verdict.last = Median(
+        {samples.end() - static_cast<std::ptrdiff_t>(std::max<size_t>(third, 1)), samples.end()});
     if (samples.size() < kFewestSamples) return verdict;
     const int64_t middle = Median({begin + static_cast<std::ptrdiff_t>(third),
                                    samples.end() - static_cast<std::ptrdiff_t>(third)});
-    verdict.rising = verdict.first < middle && middle < verdict.last &&
-                     verdict.last - verdict.first > bound;
+    verdict.rising =
+        verdict.first < middle && middle < verdict.last && verdict.last - verdict.first > bound;
     return verdict;
 }
 

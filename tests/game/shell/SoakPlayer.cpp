@@ -19,9 +19,10 @@ struct Key {
     const char* text;
 };
 constexpr Key kKeys[] = {
-    {SDLK_ESCAPE, ""},   {SDLK_RETURN, ""},    {SDLK_LEFT, ""},     {SDLK_RIGHT, ""},
-    {SDLK_UP, ""},       {SDLK_DOWN, ""},      {SDLK_BACKSPACE, ""}, {SDLK_DELETE, ""},
-    {SDLK_TAB, ""},      {SDLK_SPACE, " "},    {SDLK_F1, ""},       {SDLK_HOME, ""},
+    {SDLK_ESCAPE, ""},    {SDLK_RETURN, ""},    {SDLK_LEFT, ""},
+    {SDLK_RIGHT, ""},     {SDLK_UP, ""},        {SDLK_DOWN, ""},
+    {SDLK_BACKSPACE, ""}, {SDLK_DELETE, ""},    {SDLK_TAB, ""},
+    {SDLK_SPACE, " "},    {SDLK_F1, ""},        {SDLK_HOME, ""},
     {SDLK_e, "\xC3\xA9"}, {SDLK_f, "\xD0\xB6"}, {SDLK_4, "\xE2\x82\xAC"},
 };
 constexpr const char* kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -74,8 +75,8 @@ void SoakPlayer::Interrupt() {
 
 void SoakPlayer::Send(const SoakEvent& event) {
     // Buttons by number, keys above them, the focus as -1.
-    const int64_t what = event.kind == SoakEvent::kButton ? event.button
-                         : event.kind == SoakEvent::kKey  ? 16 + int64_t{event.key}
+    const int64_t what = event.kind == SoakEvent::kButton  ? event.button
+                         : event.kind == SoakEvent::kKey   ? 16 + int64_t{event.key}
                          : event.kind == SoakEvent::kFocus ? -1
                                                            : 0;
     if (what != 0) {
@@ -187,10 +188,12 @@ void SoakPlayer::BoardDrag(const SoakBoard& board) {
     int32_t column = Between(0, std::max(0, board.columns - 1));
     int32_t row = Between(0, std::max(0, board.rows - 1));
     const auto cellX = [&](int32_t c) {
-        return static_cast<int32_t>(board.originX + (static_cast<float>(c) + 0.5f) * board.cellWidth);
+        return static_cast<int32_t>(board.originX +
+                                    (static_cast<float>(c) + 0.5f) * board.cellWidth);
     };
     const auto cellY = [&](int32_t r) {
-        return static_cast<int32_t>(board.originY + (static_cast<float>(r) + 0.5f) * board.cellHeight);
+        return static_cast<int32_t>(board.originY +
+                                    (static_cast<float>(r) + 0.5f) * board.cellHeight);
     };
     Move(0, cellX(column), cellY(row));
     Button(1, button, true, cellX(column), cellY(row));
@@ -245,10 +248,12 @@ bool SoakPlayer::SolvingStroke(const SoakBoard& board) {
 void SoakPlayer::Stroke(const SoakBoard& board, int32_t button, int32_t column, int32_t row,
                         int32_t toColumn, int32_t toRow) {
     const auto x = [&](int32_t c) {
-        return static_cast<int32_t>(board.originX + (static_cast<float>(c) + 0.5f) * board.cellWidth);
+        return static_cast<int32_t>(board.originX +
+                                    (static_cast<float>(c) + 0.5f) * board.cellWidth);
     };
     const auto y = [&](int32_t r) {
-        return static_cast<int32_t>(board.originY + (static_cast<float>(r) + 0.5f) * board.cellHeight);
+        return static_cast<int32_t>(board.originY +
+                                    (static_cast<float>(r) + 0.5f) * board.cellHeight);
     };
     Move(0, x(column), y(row));
     Button(1, button, true, x(column), y(row));

@@ -106,7 +106,8 @@ TEST(SoakPlayer, GetsAroundMostlyByTargetsWithKeysDragsAndFocus) {
             if (!event.down) continue;
             ++presses;
             for (const soak::SoakTarget& t : view.targets)
-                if (std::abs(event.x - t.x) <= t.halfWidth && std::abs(event.y - t.y) <= t.halfHeight)
+                if (std::abs(event.x - t.x) <= t.halfWidth &&
+                    std::abs(event.y - t.y) <= t.halfHeight)
                     ++onTargets;
             if (event.x > 300 && event.x < 600 && event.y > 200 && event.y < 500) ++onBoard;
         }

@@ -72,7 +72,8 @@ void AddGridItems(const ZAR::ZCWindow& window, std::vector<SoakTarget>& targets)
         auto* grid = dynamic_cast<ZAR::ZCPages*>(bots.ObjectAt(i));
         if (!grid || grid->PerPage() <= 0) continue;
         const size_t first = static_cast<size_t>(grid->CurrentPage() * grid->PerPage());
-        const size_t end = std::min(grid->Items().size(), first + static_cast<size_t>(grid->PerPage()));
+        const size_t end =
+            std::min(grid->Items().size(), first + static_cast<size_t>(grid->PerPage()));
         for (size_t k = first; k < end; ++k) {
             ZAR::ZCPagesItem* item = grid->Items()[k];
             if (!item || !item->scene || !item->scene->root) continue;
@@ -98,9 +99,9 @@ std::optional<SoakBoard> RunningBoard(gcGame& game) {
                     {},
                     level.ToolForButton(1) == GEElement::Square};
     for (const gcElement* cell : level.Process().Cells(kAllCells))
-        board.cells.push_back(cell->opened                       ? SoakBoard::kOpened
+        board.cells.push_back(cell->opened                      ? SoakBoard::kOpened
                               : cell->type == GEElement::Square ? SoakBoard::kFilled
-                                                                 : SoakBoard::kEmpty);
+                                                                : SoakBoard::kEmpty);
     return board;
 }
 

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "engine/core/Instances.h"
-#include "engine/render/ZC_RENDER_DEVICE.h"
 #include "engine/platform/PlatformClock.h"
+#include "engine/render/ZC_RENDER_DEVICE.h"
 #include "game/shell/AppCallbacks.h"
 #include "game/shell/gcApplication.h"
 #include "tests/game/shell/SoakMemory.h"
@@ -192,7 +192,8 @@ void PlayInThisProcess(const SoakSettings& settings) {
     const intptr_t result = AppMain(0);
     ResetAppCallbacksForTesting(nullptr);
 
-    const soak::MemoryVerdict memory = soak::JudgeResidentMemory(record.residentSamples, kRiseBound);
+    const soak::MemoryVerdict memory =
+        soak::JudgeResidentMemory(record.residentSamples, kRiseBound);
     std::printf("soak: seed %llu, %lld frames (%.0f s of game time) in %.0f s\n",
                 static_cast<unsigned long long>(settings.seed),
                 static_cast<long long>(player.Frames()), time.Seconds(), record.Elapsed());
@@ -202,8 +203,8 @@ void PlayInThisProcess(const SoakSettings& settings) {
         actions += (actions.empty() ? "" : ", ") + std::to_string(count) + " " + action;
     std::printf("soak: actions: %s\n", actions.c_str());
     std::printf("soak: resident at start %s; %zu samples after %.0f s: %s\n",
-                soak::Megabytes(record.residentAtStart).c_str(), record.residentSamples.size(), warmUp,
-                memory.Describe().c_str());
+                soak::Megabytes(record.residentAtStart).c_str(), record.residentSamples.size(),
+                warmUp, memory.Describe().c_str());
     std::fflush(stdout);
 
     EXPECT_EQ(result, 100500) << "the game ended as a closed game ends";
@@ -228,8 +229,8 @@ TEST(Soak, RandomPlayOverEveryScreen) {
     if (std::getenv(kChildVariable)) return PlayInThisProcess(settings);
 
     const unsigned long long seed = settings.seed;
-    std::printf("soak: seed %llu; replay with SOAK_SEED=%llu (make soak SEED=%llu)\n", seed,
-                seed, seed);
+    std::printf("soak: seed %llu; replay with SOAK_SEED=%llu (make soak SEED=%llu)\n", seed, seed,
+                seed);
     const auto limit = settings.seconds > 0.0
                            ? std::chrono::seconds(static_cast<int64_t>(settings.seconds) + 300)
                            : std::chrono::seconds(110);
