@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <fstream>
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace soak {
 
 namespace {
@@ -24,6 +28,22 @@ std::string Megabytes(int64_t bytes) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
     return text;
+}
+
+int64_t LiveHeapBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+    return -1;
+#endif
+}
+
+int64_t QuarantineBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return 256ll << 20;
+#else
+    return 0;
+#endif
 }
 
 int64_t ResidentBytes() {

@@ -11,6 +11,12 @@ namespace soak {
 
 // This process's resident set in bytes (/proc/self/statm); -1 when it cannot be read.
 int64_t ResidentBytes();
+// The bytes the program holds allocated, as AddressSanitizer's allocator counts them (without
+// its quarantine of freed blocks, which fills for minutes and is part of the resident set);
+// -1 in a build without it.
+int64_t LiveHeapBytes();
+// What the sanitizer's quarantine may add to the resident set (its default size); 0 without it.
+int64_t QuarantineBytes();
 
 // "120.3 MB".
 std::string Megabytes(int64_t bytes);

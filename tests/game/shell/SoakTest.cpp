@@ -119,6 +119,7 @@ void WaitForDrawing(std::vector<uint8_t>& pixels) {
 struct SoakRecord {
     std::set<std::string> screens;
     std::vector<int64_t> residentSamples;  // after the warm-up
+    std::vector<int64_t> heapSamples;      // the same, of the sanitizer's live heap
     int64_t residentAtStart = 0;
     Clock::time_point start = Clock::now();
     Clock::time_point nextSample;
@@ -133,15 +134,20 @@ void SampleMemory(SoakRecord& record, double warmUp) {
     const Clock::time_point now = Clock::now();
     if (now < record.nextSample) return;
     record.nextSample = now + std::chrono::milliseconds(static_cast<int>(kSampleSeconds * 1000));
-    if (record.Elapsed() >= warmUp) record.residentSamples.push_back(soak::ResidentBytes());
+    if (record.Elapsed() < warmUp) return;
+    record.residentSamples.push_back(soak::ResidentBytes());
+    if (soak::LiveHeapBytes() >= 0) record.heapSamples.push_back(soak::LiveHeapBytes());
 }
 
 void PrintProgress(SoakRecord& record, int64_t frames, double gameSeconds) {
     if (Clock::now() < record.nextProgress) return;
     record.nextProgress = Clock::now() + std::chrono::seconds(static_cast<int>(kProgressSeconds));
-    std::printf("soak: %.0f s, frame %lld, game %.0f s, resident %s, screens %zu\n",
+    const int64_t heap = soak::LiveHeapBytes();
+    const std::string heapText = heap < 0 ? "" : " (live heap " + soak::Megabytes(heap) + ")";
+    std::printf("soak: %.0f s, frame %lld, game %.0f s, resident %s%s, screens %zu\n",
                 record.Elapsed(), static_cast<long long>(frames), gameSeconds,
-                soak::Megabytes(soak::ResidentBytes()).c_str(), record.screens.size());
+                soak::Megabytes(soak::ResidentBytes()).c_str(), heapText.c_str(),
+                record.screens.size());
     std::fflush(stdout);
 }
 
@@ -192,8 +198,11 @@ void PlayInThisProcess(const SoakSettings& settings) {
     const intptr_t result = AppMain(0);
     ResetAppCallbacksForTesting(nullptr);
 
+    // The sanitizer's quarantine fills the resident set for minutes: there the live heap is held
+    // to the bound, and the resident set to the bound and the quarantine.
     const soak::MemoryVerdict memory =
-        soak::JudgeResidentMemory(record.residentSamples, kRiseBound);
+        soak::JudgeResidentMemory(record.residentSamples, kRiseBound + soak::QuarantineBytes());
+    const soak::MemoryVerdict heap = soak::JudgeResidentMemory(record.heapSamples, kRiseBound);
     std::printf("soak: seed %llu, %lld frames (%.0f s of game time) in %.0f s\n",
                 static_cast<unsigned long long>(settings.seed),
                 static_cast<long long>(player.Frames()), time.Seconds(), record.Elapsed());
@@ -205,12 +214,16 @@ void PlayInThisProcess(const SoakSettings& settings) {
     std::printf("soak: resident at start %s; %zu samples after %.0f s: %s\n",
                 soak::Megabytes(record.residentAtStart).c_str(), record.residentSamples.size(),
                 warmUp, memory.Describe().c_str());
+    if (!record.heapSamples.empty()) std::printf("soak: live heap: %s\n", heap.Describe().c_str());
     std::fflush(stdout);
 
     EXPECT_EQ(result, 100500) << "the game ended as a closed game ends";
     EXPECT_TRUE(record.closeAsked) << "the game ended before the run's close";
     EXPECT_FALSE(memory.rising) << "resident memory rose steadily by more than "
-                                << soak::Megabytes(kRiseBound) << ": " << memory.Describe();
+                                << soak::Megabytes(kRiseBound + soak::QuarantineBytes()) << ": "
+                                << memory.Describe();
+    EXPECT_FALSE(heap.rising) << "the live heap rose steadily by more than "
+                              << soak::Megabytes(kRiseBound) << ": " << heap.Describe();
     EXPECT_GT(record.screens.size(), 1u) << "the player got past the first screen";
 }
 
