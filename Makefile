@@ -4,12 +4,19 @@
 # make fonts - re-bake the game's bitmap fonts into Resources/data/share/font (docs/fonts.md)
 # make art   - rebuild the game's art and sounds under Resources/data (docs/art.md)
 # make levels - rebuild the level packs in Resources/ from tools/levels/puzzles (docs/data.md)
+# make soak SECONDS=n [SEED=s] - the game played by random input for n seconds, sanitized
 JOBS  ?= $(shell nproc)
 BUILD ?= build
 ASAN  ?= build-asan
 CMAKE_FLAGS ?=
+SECONDS ?= 60
+SEED ?=
+# intercept_tls_get_addr=0: the leak checker's thread tracer crashes on Debian 12's glibc while
+# reading dynamic TLS (Mesa's threads make it frequent); leaks are still found.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: play test build build-asan test-normal test-asan fuzz bench fonts art levels deps test-deps format clean
+.PHONY: play test build build-asan test-normal test-asan soak fuzz bench fonts art levels deps test-deps format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -35,10 +42,16 @@ test-normal:
 test-asan:
 	cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNONOGRAMS_TESTS=ON -DNONOGRAMS_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(ASAN) -j $(JOBS)
-	# intercept_tls_get_addr=0: the leak checker's thread tracer crashes on Debian 12's glibc while
-	# reading dynamic TLS (Mesa's threads make it frequent); leaks are still found.
-	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+# The soak test of the sanitized build for SECONDS of play (a fresh seed unless SEED is given);
+# it prints the seed, the frames, the screens it reached and the resident memory.
+soak: test-deps
+	cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNONOGRAMS_TESTS=ON -DNONOGRAMS_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(ASAN) -j $(JOBS) --target test_game_shell
+	cd $(ASAN) && $(SANITIZER_ENV) SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null \
+	  TEST_OUTPUT_DIR=$(CURDIR)/$(ASAN)/test-output SOAK_SECONDS=$(SECONDS) SOAK_SEED=$(SEED) \
+	  ./tests/test_game_shell --gtest_filter=Soak.RandomPlayOverEveryScreen
 
 fuzz:
 	@scripts/run-fuzzers.sh

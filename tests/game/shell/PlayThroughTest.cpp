@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -47,7 +48,7 @@
 #include "game/shell/gcGame.h"
 #include "game/shell/gcPlayer.h"
 #include "game/shell/gcWindow_TutorialStep.h"
-#include "tests/support/ChildRun.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/EnvironmentScope.h"
 #include "tests/support/LoopHook.h"
 #include "tests/support/PlayScript.h"
@@ -616,10 +617,12 @@ TEST(PlayThrough, TheWholeGameFromTheFirstStartToTheSecond) {
     EXPECT_NEAR(profile.attribute("sound_volume").as_float(), kept.soundVolume, 1e-3);
 
     // The second start, in a process of its own.
-    const int code = testkit::RunThisProgram(
+    const testkit::ChildOutcome second = testkit::RunTestInChild(
         "PlayThrough.ASecondStartFindsTheGameAsItWasLeft",
-        {{kSecondRunHome, home.path().string()}, {kSecondRunKept, kept.Text()}});
-    EXPECT_EQ(code, kMainResult & 0xff);
+        {{kSecondRunHome, home.path().string()}, {kSecondRunKept, kept.Text()}},
+        std::chrono::minutes(3));
+    EXPECT_TRUE(second.exited) << second.Describe();
+    EXPECT_EQ(second.exitCode, kMainResult & 0xff) << second.Describe();
     pugi::xml_document again;
     const pugi::xml_node saved = SavedProfile(again, settingsFolder, kProfileName);
     ASSERT_TRUE(saved) << ReadText(fs::path(settingsFolder) / "players.xml");
