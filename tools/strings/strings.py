@@ -45,10 +45,12 @@ def set_texts(sheet, pairs):
 
 
 def stage(number):
-    """The string table as one side of an unmerged merge holds it (2 ours, 3 theirs)."""
+    """The string table as one side of an unmerged merge holds it (1 base, 2 ours, 3 theirs);
+    None when git has no such side (no merge in progress, or no conflict in the table)."""
     path = STRINGS.relative_to(STRINGS.parents[3]).as_posix()
-    return subprocess.run(["git", "show", f":{number}:{path}"], cwd=STRINGS.parents[3],
-                          check=True, capture_output=True, text=True).stdout
+    shown = subprocess.run(["git", "show", f":{number}:{path}"], cwd=STRINGS.parents[3],
+                           capture_output=True, text=True)
+    return shown.stdout if shown.returncode == 0 else None
 
 
 def resolve(base, ours, theirs):
@@ -86,7 +88,11 @@ def main(argv):
     if command == "set" and args and len(args) % 2 == 0:
         STRINGS.write_text(set_texts(sheet, zip(args[::2], args[1::2])), encoding="utf-8")
     elif command == "resolve" and not args:
-        STRINGS.write_text(resolve(stage(1), stage(2), stage(3)), encoding="utf-8")
+        sides = [stage(n) for n in (1, 2, 3)]
+        if None in sides:
+            print("strings.py: the string table is not in a conflicted merge", file=sys.stderr)
+            return 2
+        STRINGS.write_text(resolve(*sides), encoding="utf-8")
     elif command == "count" and not args:
         STRINGS.write_text(recount(sheet), encoding="utf-8")
     elif command == "get" and len(args) == 1:
